@@ -134,8 +134,12 @@ class Display {
   void PutPixel(int x, int y, int colour);
   void PutAbsolute(int x, int y, int colour);
   bool InsideClip(int x, int y) const;
-  void TurtleMove(int dx, int dy, bool draw, bool come_back);
+  void ToDevice(int& x, int& y) const;  // window-relative -> device coordinates
+  std::size_t PixelIndex(int x, int y) const;  // device coordinates on the screen
+  void TurtleMove(int dx, int dy, int colour, bool draw, bool come_back);
   void FloodRegion(int x, int y, int border, const std::vector<std::uint8_t>& tile, int tile_rows);
+  // Bits per pixel of the image and tile formats: 4, 2 or 1 planes for 16, 4 or 2 attributes.
+  int BitPlanes() const;
 
   std::vector<int> offered_;
   const ModeInfo* mode_;

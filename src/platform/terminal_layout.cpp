@@ -1,0 +1,31 @@
+#include "platform/terminal_layout.h"
+
+#include <algorithm>
+
+#include "platform/display.h"
+
+namespace zav {
+
+bool HoldsScreen(TerminalSize size) {
+  return size.rows >= kTextRows && size.columns >= kTextColumns;
+}
+
+ScreenOrigin CentreScreen(TerminalSize size) {
+  return {std::max(size.rows - kTextRows, 0) / 2, std::max(size.columns - kTextColumns, 0) / 2};
+}
+
+std::string TooSmallNotice(TerminalSize size) {
+  return "Terminal " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
+         " too small: ZAV Trig needs 80 x 25. Enlarge it, or Ctrl+C quits.";
+}
+
+std::optional<MouseSample> MouseOnScreen(const TerminalMouse& mouse, ScreenOrigin origin,
+                                         int cell_width, int cell_height) {
+  const int column = mouse.column - origin.column;
+  const int row = mouse.row - origin.row;
+  if (column < 0 || column >= kTextColumns || row < 0 || row >= kTextRows) return std::nullopt;
+  return MouseSample{mouse.buttons, column * cell_width + cell_width / 2,
+                     row * cell_height + cell_height / 2};
+}
+
+}  // namespace zav

@@ -1,0 +1,56 @@
+// The 80 x 25 screen in terminals of other sizes, and clicks on terminal cells.
+
+#include "platform/terminal_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace zav {
+namespace {
+
+TEST(Layout, ScreenIsCentredInLargerTerminals) {
+  EXPECT_EQ(CentreScreen({25, 80}), (ScreenOrigin{0, 0}));
+  EXPECT_EQ(CentreScreen({26, 81}), (ScreenOrigin{0, 0}));
+  EXPECT_EQ(CentreScreen({30, 100}), (ScreenOrigin{2, 10}));
+  EXPECT_TRUE(HoldsScreen({25, 80}));
+  EXPECT_FALSE(HoldsScreen({24, 80}));
+  EXPECT_FALSE(HoldsScreen({25, 79}));
+}
+
+TEST(Layout, NoticeNamesBothSizesOnOneLine) {
+  const std::string notice = TooSmallNotice({24, 80});
+  EXPECT_NE(notice.find("80 x 25"), std::string::npos);
+  EXPECT_NE(notice.find("80 x 24"), std::string::npos);
+  EXPECT_LE(notice.size(), 80u);
+  EXPECT_EQ(notice.find('\n'), std::string::npos);
+}
+
+struct ClickCase {
+  TerminalMouse mouse;
+  int cell_width;
+  std::optional<MouseSample> expected;
+};
+
+class Clicks : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(Clicks, LandInTheMiddleOfTheEmulatedCell) {
+  const std::optional<MouseSample> got = MouseOnScreen(GetParam().mouse, {2, 10}, GetParam().cell_width, 14);
+  ASSERT_EQ(got.has_value(), GetParam().expected.has_value());
+  if (!got) return;
+  EXPECT_EQ(got->buttons, GetParam().expected->buttons);
+  EXPECT_EQ(got->x, GetParam().expected->x);
+  EXPECT_EQ(got->y, GetParam().expected->y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Clicks,
+    testing::Values(ClickCase{{1, 10, 2}, 8, MouseSample{1, 4, 7}},
+                    ClickCase{{2, 89, 26}, 8, MouseSample{2, 79 * 8 + 4, 24 * 14 + 7}},
+                    ClickCase{{0, 13, 5}, 8, MouseSample{0, 3 * 8 + 4, 3 * 14 + 7}},
+                    ClickCase{{1, 13, 5}, 9, MouseSample{1, 3 * 9 + 4, 3 * 14 + 7}},  // mode 20
+                    ClickCase{{1, 9, 2}, 8, std::nullopt},
+                    ClickCase{{1, 90, 2}, 8, std::nullopt},
+                    ClickCase{{1, 10, 1}, 8, std::nullopt},
+                    ClickCase{{1, 10, 27}, 8, std::nullopt}));
+
+}  // namespace
+}  // namespace zav

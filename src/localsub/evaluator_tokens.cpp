@@ -1,0 +1,138 @@
+#include "localsub/evaluator_tokens.h"
+
+#include <cctype>
+
+#include "localsub/angle_reading.h"
+#include "platform/numbers.h"
+
+namespace zav {
+namespace {
+
+enum class Scan { kNumber, kVariable, kOther };
+
+bool IsDigitOrPoint(char c) {
+  return (c >= '0' && c <= '9') || c == '.';
+}
+
+char LowerChar(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+char NextNonBlank(std::string_view text, std::size_t position) {
+  const std::size_t next = text.find_first_not_of(' ', position + 1);
+  return next == std::string_view::npos ? '\0' : text[next];
+}
+
+class Tokeniser {
+ public:
+  explicit Tokeniser(std::string_view text) : text_(text) {}
+
+  TokenList Run() {
+    for (std::size_t position = 0; position < text_.size() && !list_.too_long; ++position) {
+      Take(position);
+    }
+    return std::move(list_);
+  }
+
+ private:
+  void Take(std::size_t position) {
+    const char c = text_[position];
+    if (IsOperatorChar(c)) {
+      // A word before an operator stays a token of its own, to be reported as unknown.
+      if (scan_ != Scan::kOther || !Current().empty()) ++index_;
+      Append(c);
+      ++index_;
+      scan_ = Scan::kOther;
+    } else if (scan_ == Scan::kVariable || c == '$') {
+      Append(c);
+      scan_ = Scan::kVariable;
+    } else if (IsDigitOrPoint(c)) {
+      Append(c);
+      scan_ = Scan::kNumber;
+    } else if (c != ' ') {
+      if (scan_ == Scan::kNumber) ++index_;
+      Append(c);
+      scan_ = Scan::kOther;
+      if (ClosesName(NextNonBlank(text_, position))) ++index_;
+    }
+  }
+
+  bool ClosesName(char next) const {
+    const std::string spelt = Lower(Current());
+    return IsName(spelt) && !IsName(spelt + LowerChar(next));
+  }
+
+  std::string_view Current() const {
+    return index_ < list_.tokens.size() ? std::string_view(list_.tokens[index_]) : "";
+  }
+
+  void Append(char c) {
+    if (index_ >= kMaxTokens) {
+      list_.too_long = true;
+      return;
+    }
+    if (index_ >= list_.tokens.size()) list_.tokens.resize(index_ + 1);
+    list_.tokens[index_] += c;
+  }
+
+  std::string_view text_;
+  TokenList list_;
+  std::size_t index_ = 0;
+  Scan scan_ = Scan::kNumber;
+};
+
+}  // namespace
+
+bool IsOperatorChar(char c) {
+  return c != '\0' && std::string_view("*()+-/^\\[]").find(c) != std::string_view::npos;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = LowerChar(c);
+  return lower;
+}
+
+bool IsName(std::string_view text) {
+  const std::string lower = Lower(text);
+  return lower == "pi" || FunctionNamed(lower).has_value();
+}
+
+bool IsWord(std::string_view token) {
+  std::string_view body = TrimBlanks(token);
+  if (body.size() > 1 && body[0] == '-') body.remove_prefix(1);  // a signed value or name
+  if (body.empty() || body[0] == '$' || IsDigitOrPoint(body[0])) return false;
+  if (body.size() == 1 && IsOperatorChar(body[0])) return false;
+  return !IsName(body);
+}
+
+std::optional<FunctionToken> FunctionTokenOf(std::string_view token) {
+  const bool negated = !token.empty() && token[0] == '-';
+  const std::optional<Function> function = FunctionNamed(Lower(token.substr(negated ? 1 : 0)));
+  if (!function) return std::nullopt;
+  return FunctionToken{*function, negated};
+}
+
+bool IsBlank(std::string_view token) {
+  return TrimBlanks(token).empty();
+}
+
+std::string Negated(std::string_view text) {
+  const std::string_view token = TrimBlanks(text);
+  if (!token.empty() && token[0] == '-') return std::string(token.substr(1));
+  return "-" + std::string(token);
+}
+
+bool IsAskableName(std::string_view word) {
+  return word >= "A" && word <= "z";
+}
+
+std::string NumberToken(double value) {
+  return std::string(TrimBlanks(NumberText(value)));
+}
+
+TokenList Tokenise(std::string_view text) {
+  return Tokeniser(text).Run();
+}
+
+}  // namespace zav

@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -19,8 +20,8 @@ namespace {
 
 struct PsfFont {
   int height = 0;
-  std::vector<std::uint8_t> glyphs;     // height bytes per glyph
-  std::map<char32_t, int> glyph_of;     // Unicode -> glyph index
+  std::vector<std::uint8_t> glyphs;  // height bytes per glyph
+  std::map<char32_t, int> glyph_of;  // Unicode -> glyph index
 };
 
 std::vector<std::uint8_t> ReadGzip(const std::string& path) {
@@ -35,7 +36,8 @@ std::vector<std::uint8_t> ReadGzip(const std::string& path) {
 }
 
 std::uint32_t Le32(const std::vector<std::uint8_t>& d, std::size_t at) {
-  return d.at(at) | d.at(at + 1) << 8 | d.at(at + 2) << 16 | static_cast<std::uint32_t>(d.at(at + 3)) << 24;
+  return d.at(at) | d.at(at + 1) << 8 | d.at(at + 2) << 16 |
+         static_cast<std::uint32_t>(d.at(at + 3)) << 24;
 }
 
 PsfFont ParsePsf1(const std::vector<std::uint8_t>& d) {
@@ -44,8 +46,9 @@ PsfFont ParsePsf1(const std::vector<std::uint8_t>& d) {
   font.height = d.at(3);
   int count = (mode & 1) ? 512 : 256;
   std::size_t at = 4;
-  font.glyphs.assign(d.begin() + static_cast<long>(at),
-                     d.begin() + static_cast<long>(at + static_cast<std::size_t>(count * font.height)));
+  font.glyphs.assign(
+      d.begin() + static_cast<long>(at),
+      d.begin() + static_cast<long>(at + static_cast<std::size_t>(count * font.height)));
   at += static_cast<std::size_t>(count * font.height);
   if (!(mode & 2)) return font;
   for (int glyph = 0; glyph < count && at + 1 < d.size(); ++glyph) {
@@ -78,8 +81,8 @@ PsfFont ParsePsf2(const std::vector<std::uint8_t>& d) {
         ++at;
         continue;
       }
-      auto [ch, length] = zav::DecodeUtf8(std::string_view(
-          reinterpret_cast<const char*>(d.data() + at), d.size() - at));
+      auto [ch, length] = zav::DecodeUtf8(
+          std::string_view(reinterpret_cast<const char*>(d.data() + at), d.size() - at));
       if (!in_sequence) font.glyph_of.emplace(ch, static_cast<int>(glyph));
       at += length;
     }
@@ -95,15 +98,55 @@ PsfFont LoadFont(const std::string& path) {
   throw std::runtime_error(path + " is not a PSF font");
 }
 
-// The glyph for a code: the font's glyph for its Unicode character; code 0 and characters the
-// font lacks stay blank.
-std::vector<std::uint8_t> PcGlyph(const PsfFont& font, int code) {
-  std::vector<std::uint8_t> rows(static_cast<std::size_t>(font.height), 0);
+// Look-alikes for PC characters the console fonts list only under a neighbouring code point:
+// the pointers 16 and 17 get the glyphs the fonts give the solid triangles (their arrows).
+char32_t LookAlike(char32_t ch) {
+  switch (ch) {
+    case 0x25BA:
+      return 0x25B6;
+    case 0x25C4:
+      return 0x25C0;
+    default:
+      return ch;
+  }
+}
+
+// A font's glyph for a character; a glyph without a dot counts as missing for anything but a
+// blank (the 14-row font maps the pilcrow to an empty glyph).
+const std::uint8_t* FindGlyph(const PsfFont& font, char32_t ch) {
+  auto it = font.glyph_of.find(ch);
+  if (it == font.glyph_of.end()) it = font.glyph_of.find(LookAlike(ch));
+  if (it == font.glyph_of.end()) return nullptr;
+  const std::uint8_t* rows =
+      font.glyphs.data() + static_cast<std::size_t>(it->second * font.height);
+  const bool blank_char = ch == U' ' || ch == 0xA0;
+  if (!blank_char && std::all_of(rows, rows + font.height, [](std::uint8_t r) { return r == 0; }))
+    return nullptr;
+  return rows;
+}
+
+// Nearest-row resampling, for a glyph one font has and another of a different height lacks.
+std::vector<std::uint8_t> Resample(const std::uint8_t* rows, int from_height, int to_height) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(to_height));
+  for (int r = 0; r < to_height; ++r)
+    out[static_cast<std::size_t>(r)] = rows[(2 * r + 1) * from_height / (2 * to_height)];
+  return out;
+}
+
+// The glyph for a code in fonts[which]: that font's glyph for the code's Unicode character, else
+// the glyph of another height stretched to fit (the packaged fonts differ in coverage: the
+// 16-row font lacks the block elements, the smaller ones the mathematical signs); code 0 and
+// characters no font has stay blank.
+std::vector<std::uint8_t> PcGlyph(const std::vector<PsfFont>& fonts, std::size_t which, int code) {
+  const int height = fonts[which].height;
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(height), 0);
   if (code == 0) return rows;
-  auto it = font.glyph_of.find(zav::CodeToUnicode(static_cast<std::uint8_t>(code)));
-  if (it == font.glyph_of.end()) return rows;
-  auto first = font.glyphs.begin() + static_cast<long>(it->second) * font.height;
-  rows.assign(first, first + font.height);
+  const char32_t ch = zav::CodeToUnicode(static_cast<std::uint8_t>(code));
+  if (const std::uint8_t* own = FindGlyph(fonts[which], ch)) return {own, own + height};
+  // Prefer the taller fonts: shrinking loses less of a glyph than stretching invents.
+  for (std::size_t other = fonts.size(); other-- > 0;)
+    if (const std::uint8_t* found = FindGlyph(fonts[other], ch))
+      return Resample(found, fonts[other].height, height);
   return rows;
 }
 
@@ -115,25 +158,31 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::string out = "// Generated at build time from packaged console fonts. Do not edit.\n"
-                      "#include \"platform/font.h\"\n\nnamespace zav {\nnamespace {\n";
+    std::string out =
+        "// Generated at build time from packaged console fonts. Do not edit.\n"
+        "#include \"platform/font.h\"\n\nnamespace zav {\nnamespace {\n";
     const int heights[3] = {8, 14, 16};
+    std::vector<PsfFont> fonts;
     for (int i = 0; i < 3; ++i) {
-      PsfFont font = LoadFont(argv[i + 2]);
-      if (font.height != heights[i]) throw std::runtime_error(std::string(argv[i + 2]) + ": wrong height");
+      fonts.push_back(LoadFont(argv[i + 2]));
+      if (fonts.back().height != heights[i])
+        throw std::runtime_error(std::string(argv[i + 2]) + ": wrong height");
+    }
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
       out += "const std::uint8_t kFont" + std::to_string(heights[i]) + "[] = {\n";
       for (int code = 0; code < 256; ++code) {
-        for (std::uint8_t row : PcGlyph(font, code)) out += std::to_string(row) + ",";
+        for (std::uint8_t row : PcGlyph(fonts, i, code)) out += std::to_string(row) + ",";
         out += "\n";
       }
       out += "};\n";
     }
-    out += "}  // namespace\n\n"
-           "const std::uint8_t* GlyphRows(int height, std::uint8_t code) {\n"
-           "  if (height >= 16) return kFont16 + code * 16;\n"
-           "  if (height >= 14) return kFont14 + code * 14;\n"
-           "  return kFont8 + code * 8;\n"
-           "}\n\n}  // namespace zav\n";
+    out +=
+        "}  // namespace\n\n"
+        "const std::uint8_t* GlyphRows(int height, std::uint8_t code) {\n"
+        "  if (height >= 16) return kFont16 + code * 16;\n"
+        "  if (height >= 14) return kFont14 + code * 14;\n"
+        "  return kFont8 + code * 8;\n"
+        "}\n\n}  // namespace zav\n";
     std::ofstream file(argv[1], std::ios::binary);
     file << out;
     if (!file) throw std::runtime_error(std::string("cannot write ") + argv[1]);

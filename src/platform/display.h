@@ -123,6 +123,11 @@ class Display {
   Page& Active() { return pages_[static_cast<std::size_t>(active_)]; }
   const Page& Active() const { return pages_[static_cast<std::size_t>(active_)]; }
   void Touch() { ++revision_; }
+  std::uint8_t CellAttribute() const {
+    return static_cast<std::uint8_t>(foreground_ | background_ << 4);
+  }
+  void ApplyMode(const ModeInfo& mode);
+  void AllocatePages();  // both pages blank in the current colours, pixel planes sized to the mode
   void PutCell(int row, int column, std::uint8_t code);
   void DrawGlyph(Page& page, int row, int column, TextCell cell);
   void ScrollTextWindow();

@@ -1,0 +1,192 @@
+// The text side of the adapter: cursor, printing with wrap and scroll inside the text window,
+// print zones, numbers, clearing and cell read-back. In graphics modes every cell written is
+// also drawn into the active page's pixels with the font of the mode's cell height.
+
+#include <algorithm>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/font.h"
+#include "platform/numbers.h"
+
+namespace zav {
+namespace {
+
+constexpr int kZoneWidth = 14;
+
+std::size_t CellIndex(int row, int column) {
+  return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
+}
+
+bool InScreen(int row, int column) {
+  return row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns;
+}
+
+// The 9-dot cells of the 720-dot card leave the ninth column dark, except for the line-drawing
+// characters, whose horizontal strokes must join the next cell.
+bool RepeatsEighthDot(std::uint8_t code) {
+  return code >= 192 && code <= 223;
+}
+
+}  // namespace
+
+void Display::MoveCursor(int row, int column) {
+  row_ = std::clamp(row, 1, kTextRows);
+  MoveCursor(column);
+}
+
+void Display::MoveCursor(int column) {
+  column_ = std::clamp(column, 1, text_columns_);
+  wrap_pending_ = false;
+  Touch();
+}
+
+int Display::CursorColumn() const {
+  return column_;
+}
+
+void Display::SetCursorVisible(bool visible) {
+  cursor_visible_ = visible;
+  Touch();
+}
+
+void Display::PutCell(int row, int column, std::uint8_t code) {
+  const TextCell cell{code, CellAttribute()};
+  Active().cells[CellIndex(row, column)] = cell;
+  DrawGlyph(Active(), row, column, cell);
+  Touch();
+}
+
+void Display::DrawGlyph(Page& page, int row, int column, TextCell cell) {
+  if (page.pixels.empty()) return;
+  const int x0 = (column - 1) * CellWidth();
+  const int y0 = (row - 1) * CellHeight();
+  const int width = std::min(CellWidth(), Width() - x0);
+  const int height = std::min(CellHeight(), Height() - y0);  // the 348-line card cuts row 25
+  const auto foreground = static_cast<std::uint8_t>(cell.attribute & 15);
+  const auto background = static_cast<std::uint8_t>(cell.attribute >> 4);
+  const std::uint8_t* glyph = GlyphRows(CellHeight(), cell.code);
+  const bool ninth_dot = RepeatsEighthDot(cell.code);
+  for (int r = 0; r < height; ++r) {
+    const unsigned bits = glyph[r];
+    std::uint8_t* out = page.pixels.data() + PixelIndex(x0, y0 + r);
+    for (int c = 0; c < width; ++c) {
+      const bool dot = c < 8 ? (bits >> (7 - c)) & 1 : ninth_dot && (bits & 1);
+      out[c] = dot ? foreground : background;
+    }
+  }
+}
+
+void Display::PrintText(std::string_view text, bool line_end) {
+  for (char ch : text) {
+    if (wrap_pending_) NewLine();
+    PutCell(row_, column_, static_cast<std::uint8_t>(ch));
+    // Filling the last column waits for the next character before wrapping, so that a text
+    // ending exactly at the right edge of row 25 does not scroll the screen.
+    if (column_ < text_columns_)
+      ++column_;
+    else
+      wrap_pending_ = true;
+  }
+  if (line_end) NewLine();
+  Touch();
+}
+
+void Display::NewLine() {
+  column_ = 1;
+  wrap_pending_ = false;
+  if (row_ == window_bottom_)
+    ScrollTextWindow();
+  else if (row_ < kTextRows)
+    ++row_;  // a row below the window (the status line) never scrolls
+  Touch();
+}
+
+void Display::ScrollTextWindow() {
+  auto& cells = Active().cells;
+  std::copy(cells.begin() + static_cast<std::ptrdiff_t>(CellIndex(window_top_ + 1, 1)),
+            cells.begin() + static_cast<std::ptrdiff_t>(CellIndex(window_bottom_ + 1, 1)),
+            cells.begin() + static_cast<std::ptrdiff_t>(CellIndex(window_top_, 1)));
+  auto& pixels = Active().pixels;
+  if (!pixels.empty()) {
+    const int band_end = std::min(window_bottom_ * CellHeight(), Height());
+    const auto from = static_cast<std::ptrdiff_t>(PixelIndex(0, window_top_ * CellHeight()));
+    const auto to = static_cast<std::ptrdiff_t>(PixelIndex(0, band_end));
+    const auto dest = static_cast<std::ptrdiff_t>(PixelIndex(0, (window_top_ - 1) * CellHeight()));
+    if (from < to) std::copy(pixels.begin() + from, pixels.begin() + to, pixels.begin() + dest);
+    // Where the last row is cut short by the screen edge, its missing lines arrive blank.
+    ClearPixels(Active(), 0, band_end - CellHeight(), Width() - 1, band_end - 1, background_);
+  }
+  ClearRows(window_bottom_, window_bottom_);
+}
+
+void Display::ClearRows(int top, int bottom) {
+  auto& cells = Active().cells;
+  std::fill(cells.begin() + static_cast<std::ptrdiff_t>(CellIndex(top, 1)),
+            cells.begin() + static_cast<std::ptrdiff_t>(CellIndex(bottom + 1, 1)),
+            TextCell{32, CellAttribute()});
+  if (Graphics())
+    ClearPixels(Active(), 0, (top - 1) * CellHeight(), Width() - 1, bottom * CellHeight() - 1,
+                background_);
+  Touch();
+}
+
+void Display::PrintBlanks(int count) {
+  const int blanks = count > 0 ? count % text_columns_ : 0;
+  PrintText(std::string(static_cast<std::size_t>(blanks), ' '));
+}
+
+void Display::PrintZone() {
+  const int last_zone = (text_columns_ - 1) / kZoneWidth * kZoneWidth + 1;
+  if (wrap_pending_ || column_ >= last_zone) {
+    NewLine();
+    return;
+  }
+  const int next_zone = (column_ - 1) / kZoneWidth * kZoneWidth + kZoneWidth + 1;
+  PrintBlanks(next_zone - column_);
+}
+
+void Display::PrintNumber(double value) {
+  PrintText(FreeFormatDouble(value) + " ");
+}
+
+void Display::PrintNumberSingle(float value) {
+  PrintText(FreeFormatSingle(value) + " ");
+}
+
+void Display::PrintFormatted(std::string_view picture, double value) {
+  PrintText(FormatPicture(picture, value));
+}
+
+void Display::SetTextWindow(int top, int bottom) {
+  top = std::clamp(top, 1, kTextRows);
+  bottom = std::clamp(bottom, 1, kTextRows);
+  if (top > bottom) std::swap(top, bottom);
+  window_top_ = top;
+  window_bottom_ = bottom;
+  MoveCursor(window_top_, 1);
+}
+
+void Display::ResetTextWindow() {
+  SetTextWindow(1, kTextRows);
+}
+
+void Display::ClearScreen() {
+  ClearRows(1, kTextRows);  // 25 rows cover every mode's pixel plane
+  MoveCursor(1, 1);
+}
+
+void Display::ClearTextWindow() {
+  ClearRows(window_top_, window_bottom_);
+  MoveCursor(window_top_, 1);
+}
+
+std::uint8_t Display::CharacterAt(int row, int column) const {
+  return InScreen(row, column) ? Active().cells[CellIndex(row, column)].code : 0;
+}
+
+std::uint8_t Display::AttributeAt(int row, int column) const {
+  return InScreen(row, column) ? Active().cells[CellIndex(row, column)].attribute : 0;
+}
+
+}  // namespace zav

@@ -14,6 +14,7 @@ struct MouseSample {
   int buttons = 0;  // 1 left, 2 right, 4 middle, summed
   int x = 0;        // device pixels of the current mode
   int y = 0;
+  friend bool operator==(const MouseSample&, const MouseSample&) = default;
 };
 
 // Thrown by a front end whose input has ended for good (a script that ran out, a closed

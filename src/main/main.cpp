@@ -1,0 +1,116 @@
+// zavtrig: wires the command line, a front end, the display and the program together.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/app.h"
+#include "main/options.h"
+#include "main/shell.h"
+#include "platform/display.h"
+#include "platform/dump.h"
+#include "platform/headless.h"
+#include "platform/png_writer.h"
+#include "platform/script.h"
+
+namespace zav {
+namespace {
+
+// A problem with what the user asked for: one line on standard error, exit status 2.
+struct UsageFailure {
+  std::string message;
+};
+
+constexpr int kUsageStatus = 2;
+
+std::string ReadScriptText(const std::string& path) {
+  std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+  if (!file) throw UsageFailure{"cannot read script " + path + ": " + std::strerror(errno)};
+  std::string text;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    text.append(buffer, got);
+  const bool failed = std::ferror(file);
+  const int error = errno;
+  if (file != stdin) std::fclose(file);
+  if (failed) throw UsageFailure{"cannot read script " + path + ": " + std::strerror(error)};
+  return text;
+}
+
+std::vector<ScriptEvent> ReadScript(const std::string& path) {
+  try {
+    return ParseScript(ReadScriptText(path));
+  } catch (const ScriptError& error) {
+    throw UsageFailure{"script line " + std::to_string(error.Line()) + ": " + error.what()};
+  }
+}
+
+// Runs the program until it ends or its input does.
+void RunToEnd(App& app) {
+  try {
+    RunProgram(app);
+  } catch (const InputExhausted&) {
+  }
+}
+
+int RunScripted(const Options& options) {
+  HeadlessFrontEnd front(ReadScript(*options.script), {options.modes, options.mono});
+  Display display(front.OfferedModes());
+  front.SetDisplay(display);
+  App app{display, front};
+  RunToEnd(app);
+  std::cout << ScreenDump(display);
+  if (options.colours) std::cout << ColourDump(display);
+  std::cout.flush();
+  if (options.png) WritePng(*options.png, display);
+  return 0;
+}
+
+// The interactive front end the command line asks for; the terminal and window front ends
+// join here.
+std::unique_ptr<FrontEnd> MakeFrontEnd(const Options&) {
+  throw UsageFailure{"no interactive front end yet; use --script"};
+}
+
+int RunInteractive(const Options& options) {
+  std::unique_ptr<FrontEnd> front = MakeFrontEnd(options);
+  Display display(front->OfferedModes());
+  App app{display, *front};
+  RunToEnd(app);
+  return 0;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+  const Options options = ParseOptions(arguments);
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << kVersionText << '\n';
+    return 0;
+  }
+  return options.script ? RunScripted(options) : RunInteractive(options);
+}
+
+}  // namespace
+}  // namespace zav
+
+int main(int argc, char** argv) {
+  try {
+    return zav::Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const zav::OptionError& error) {
+    std::cerr << "zavtrig: " << error.what() << '\n';
+    return zav::kUsageStatus;
+  } catch (const zav::UsageFailure& failure) {
+    std::cerr << "zavtrig: " << failure.message << '\n';
+    return zav::kUsageStatus;
+  } catch (const std::exception& error) {
+    std::cerr << "zavtrig: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The command line: which front end, what the adapter offers, and the scripted-run outputs.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zav {
+
+enum class FrontEndChoice {
+  kAutomatic,  // the window when a graphical display is available, else the terminal
+  kWindow,
+  kTerminal,
+};
+
+struct Options {
+  FrontEndChoice front = FrontEndChoice::kAutomatic;
+  std::vector<int> modes;  // empty: every mode
+  bool mono = false;
+  std::optional<std::string> script;  // "-" is standard input
+  bool colours = false;
+  std::optional<std::string> png;
+  bool version = false;
+  bool help = false;
+};
+
+class OptionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Long options, "--name value" or "--name=value", and unambiguous abbreviations of the names.
+// Throws OptionError with a one-line message.
+Options ParseOptions(const std::vector<std::string>& arguments);
+
+// "9,8" or "9 8": each one of the adapter's modes.
+std::vector<int> ParseModeList(const std::string& text);
+
+std::string UsageText();
+
+inline constexpr const char* kVersionText = "zavtrig 0.1.0";
+
+}  // namespace zav

@@ -1,0 +1,106 @@
+// The command line of the binary: usage errors exit 2 with one line on standard error; scripted
+// runs print the 25 rows and write what was asked for.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/png_reader.h"
+#include "run_program.h"
+
+namespace zav {
+namespace {
+
+using testing_support::RunResult;
+using testing_support::RunZavtrig;
+using testing_support::TempFile;
+
+std::size_t Lines(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+void ExpectUsageError(const RunResult& run, const std::string& message_part) {
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Lines(run.err), 1u) << run.err;
+  EXPECT_TRUE(run.err.starts_with("zavtrig: ")) << run.err;
+  EXPECT_NE(run.err.find(message_part), std::string::npos) << run.err;
+}
+
+struct BadCommandLine {
+  std::vector<std::string> arguments;
+  std::string message_part;
+};
+
+class CommandLineErrors : public testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(CommandLineErrors, ExitTwoWithOneLine) {
+  ExpectUsageError(RunZavtrig(GetParam().arguments), GetParam().message_part);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    testing::Values(BadCommandLine{{"--modes", "9,5", "--script", "/dev/null"}, "'5'"},
+                    BadCommandLine{{"--modes=9,x"}, "'x'"},
+                    BadCommandLine{{"--modes", ","}, "at least one"},
+                    BadCommandLine{{"--modes"}, "needs a value"},
+                    BadCommandLine{{"--frobnicate"}, "unknown option '--frobnicate'"},
+                    BadCommandLine{{"--mono=yes"}, "takes no value"},
+                    BadCommandLine{{"stray"}, "unexpected argument 'stray'"},
+                    BadCommandLine{{"--png", "x.png"}, "--png needs --script"},
+                    BadCommandLine{{"--window", "--terminal"}, "exclude each other"},
+                    BadCommandLine{{"--script", "/nonexistent/run.keys"}, "/nonexistent/run.keys"},
+                    BadCommandLine{{"--script", ZAV_SOURCE_DIR}, "cannot read script"}));
+
+TEST(CommandLine, ScriptErrorNamesItsLine) {
+  const auto script = TempFile("bad.keys");
+  std::ofstream(script) << "# setup\n12<Enter>\n<Entr>\n";
+  const RunResult run = RunZavtrig({"--script", script.string()});
+  ExpectUsageError(run, "zavtrig: script line 3: unknown key name \"<Entr>\"");
+  std::filesystem::remove(script);
+}
+
+TEST(CommandLine, EmptyScriptPrintsTheScreen) {
+  const RunResult run = RunZavtrig({"--script", "/dev/null"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out), 25u);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(CommandLine, ScriptFromStandardInputWithColours) {
+  const RunResult run = RunZavtrig({"--script=-", "--colours", "--modes", "0 9"}, "abc<Enter>");
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(Lines(run.out), 50u);
+  const std::string last = run.out.substr(run.out.size() - 81);
+  EXPECT_EQ(last.find_first_not_of("0123456789ABCDEF"), 80u) << last;
+}
+
+TEST(CommandLine, PngOfTheFinalScreen) {
+  const auto picture = TempFile("final.png");
+  const RunResult run = RunZavtrig({"--script", "/dev/null", "--png", picture.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const RgbImage image = ReadPng(picture.string());
+  EXPECT_EQ(image.width, 640);
+  EXPECT_EQ(image.height, 350);
+  std::filesystem::remove(picture);
+}
+
+TEST(CommandLine, UnwritablePngFails) {
+  const RunResult run = RunZavtrig({"--script", "/dev/null", "--png", "/nonexistent/x.png"});
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(Lines(run.err), 1u) << run.err;
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  const RunResult help = RunZavtrig({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--window", "--terminal", "--modes", "--mono", "--script", "--colours",
+                             "--png", "--version", "--help"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  const RunResult version = RunZavtrig({"--vers"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zavtrig 0.1.0\n");
+}
+
+}  // namespace
+}  // namespace zav

@@ -1,0 +1,118 @@
+// Every tests/screens/*.keys script run through the program, its screen dump compared with
+// tests/golden/<name>.txt (and the picture with <name>.png when the script asks for one).
+// Leading comment lines set it up: "# args: --modes 0" adds arguments, "# png" a picture.
+// UPDATE_GOLDEN=1 rewrites the golden files from what the program shows now.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/png_reader.h"
+#include "run_program.h"
+
+namespace zav {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+
+const fs::path kScripts = fs::path(ZAV_SOURCE_DIR) / "tests" / "screens";
+const fs::path kGolden = fs::path(ZAV_SOURCE_DIR) / "tests" / "golden";
+
+std::vector<std::string> ScriptNames() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kScripts))
+    if (entry.path().extension() == ".keys") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct ScriptSetup {
+  std::vector<std::string> arguments;
+  bool png = false;
+};
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(" \t\r");
+  if (start == std::string::npos) return "";
+  return text.substr(start, text.find_last_not_of(" \t\r") + 1 - start);
+}
+
+ScriptSetup ReadSetup(const fs::path& script) {
+  ScriptSetup setup;
+  std::istringstream lines(ReadFile(script));
+  for (std::string line; std::getline(lines, line) && line.starts_with('#');) {
+    const std::string note = Trimmed(line.substr(1));
+    if (note.starts_with("args:")) {
+      std::istringstream words(note.substr(5));
+      for (std::string word; words >> word;) setup.arguments.push_back(word);
+    } else if (note == "png") {
+      setup.png = true;
+    }
+  }
+  return setup;
+}
+
+bool UpdatingGolden() {
+  const char* update = std::getenv("UPDATE_GOLDEN");
+  return update && std::string(update) == "1";
+}
+
+std::string FirstDifference(const RgbImage& actual, const RgbImage& golden) {
+  if (actual.width != golden.width || actual.height != golden.height)
+    return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
+           ", golden " + std::to_string(golden.width) + "x" + std::to_string(golden.height);
+  for (std::size_t i = 0; i < actual.pixels.size(); ++i)
+    if (!(actual.pixels[i] == golden.pixels[i]))
+      return "first different pixel at x " +
+             std::to_string(i % static_cast<std::size_t>(actual.width)) + ", y " +
+             std::to_string(i / static_cast<std::size_t>(actual.width));
+  return "";
+}
+
+void ComparePicture(const fs::path& actual, const fs::path& golden) {
+  if (UpdatingGolden()) {
+    fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
+    return;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden << " missing; run with UPDATE_GOLDEN=1";
+  EXPECT_EQ(FirstDifference(ReadPng(actual.string()), ReadPng(golden.string())), "") << golden;
+}
+
+class ScreenTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ScreenTest, MatchesGolden) {
+  const std::string& name = GetParam();
+  ScriptSetup setup = ReadSetup(kScripts / (name + ".keys"));
+  setup.arguments.insert(setup.arguments.end(),
+                         {"--script", (kScripts / (name + ".keys")).string()});
+  const fs::path picture = testing_support::TempFile(name + ".png");
+  if (setup.png) setup.arguments.insert(setup.arguments.end(), {"--png", picture.string()});
+  const testing_support::RunResult run = testing_support::RunZavtrig(setup.arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const fs::path golden = kGolden / (name + ".txt");
+  if (UpdatingGolden()) {
+    std::ofstream(golden, std::ios::binary) << run.out;
+  } else {
+    EXPECT_EQ(run.out, ReadFile(golden))
+        << "actual screen of " << name << " (UPDATE_GOLDEN=1 rewrites " << golden << "):\n"
+        << run.out;
+  }
+  if (setup.png) ComparePicture(picture, kGolden / (name + ".png"));
+  fs::remove(picture);
+}
+
+// Test names allow letters, digits and underscores only.
+std::string TestName(const testing::TestParamInfo<std::string>& script) {
+  std::string id = script.param;
+  for (char& c : id)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScreenTest, testing::ValuesIn(ScriptNames()), TestName);
+
+}  // namespace
+}  // namespace zav

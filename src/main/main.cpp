@@ -16,6 +16,7 @@
 #include "platform/headless.h"
 #include "platform/png_writer.h"
 #include "platform/script.h"
+#include "platform/terminal_frontend.h"
 
 namespace zav {
 namespace {
@@ -70,10 +71,23 @@ int RunScripted(const Options& options) {
   return 0;
 }
 
+std::unique_ptr<FrontEnd> OpenTerminal(const Options& options, const std::string& no_terminal) {
+  if (!TerminalAttached()) throw UsageFailure{no_terminal};
+  try {
+    return std::make_unique<TerminalFrontEnd>(TerminalSettings{options.mono});
+  } catch (const TerminalUnavailable& error) {
+    throw UsageFailure{error.what()};
+  }
+}
+
 // The interactive front end the command line asks for; the terminal and window front ends
 // join here.
-std::unique_ptr<FrontEnd> MakeFrontEnd(const Options&) {
-  throw UsageFailure{"no interactive front end yet; use --script"};
+std::unique_ptr<FrontEnd> MakeFrontEnd(const Options& options) {
+  if (options.front == FrontEndChoice::kTerminal)
+    return OpenTerminal(options, "--terminal needs a terminal on standard input and output");
+  if (options.front == FrontEndChoice::kWindow)
+    throw UsageFailure{"no window front end yet; use --terminal or --script"};
+  return OpenTerminal(options, "no graphical display and no terminal (use --script to run without)");
 }
 
 int RunInteractive(const Options& options) {

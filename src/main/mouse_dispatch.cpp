@@ -1,0 +1,196 @@
+#include "main/mouse_dispatch.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "main/app.h"
+#include "main/design_grid.h"
+#include "main/pointer.h"
+#include "main/restart.h"
+#include "main/traps.h"
+#include "main/wait_key.h"
+#include "platform/keys.h"
+
+namespace zav {
+namespace {
+
+const std::string kEnterText(1, kEnter);
+const std::string kEscText(1, kEsc);
+constexpr int kProblemListTitleRow = 5;
+
+struct Click {
+  double dx;  // DesignGrid
+  double dy;
+  int row;  // text cell
+  int column;
+};
+
+Click Locate(const State& state) {
+  return {std::floor(state.mouse_x / state.scale_x), state.mouse_y / state.scale_y,
+          static_cast<int>(std::floor(state.mouse_y / (state.scale_y * kGridRowHeight))) + 1,
+          static_cast<int>(std::floor(state.mouse_x / (state.scale_x * kGridColumnWidth))) + 1};
+}
+
+struct Icon {
+  int x1, x2;
+  const char* code;
+};
+
+constexpr std::array<Icon, 5> kTopIcons{{{294, 344, "A"},
+                                         {122, 172, "B"},
+                                         {208, 258, "E"},
+                                         {466, 516, "D"},
+                                         {380, 430, "C"}}};
+constexpr std::array<Icon, 3> kBottomIcons{{{208, 258, "SP"}, {294, 344, "F"}, {380, 430, "S"}}};
+
+template <std::size_t N>
+const char* IconIn(const std::array<Icon, N>& icons, double dx) {
+  for (const Icon& icon : icons)
+    if (dx >= icon.x1 && dx <= icon.x2) return icon.code;
+  return nullptr;
+}
+
+// True when the click fell in an icon band (whether or not on an icon).
+bool IconClick(App& app, const Click& click) {
+  const double band_y = std::floor(click.dy);
+  const char* code = nullptr;
+  if (band_y >= 132 && band_y <= 182)
+    code = IconIn(kTopIcons, click.dx);
+  else if (band_y >= 192 && band_y <= 242)
+    code = IconIn(kBottomIcons, click.dx);
+  else
+    return false;
+  if (code == nullptr) return true;
+  app.state.screen_code = code;
+  RunHook(app.hooks.start_function, app);
+  // The menu is rebuilt from scratch, in inches and degrees-minutes-seconds again.
+  RequestRestart(app);
+}
+
+void AsFormRowClick(State& state, int row) {
+  state.editor_exit = row;
+  state.mouse_y = kGridRowHeight * row - 1;
+  state.key_text = kEnterText;
+}
+
+// The problem screens show their problems side by side in the sketch strip; a click there picks
+// the problem as if its line of the list (title on row 5) had been clicked.
+int ProblemUnder(const State& state, const Click& click) {
+  struct Bounds {
+    std::string_view code;
+    std::array<int, 5> last_x;  // right edge of each problem, 0 past the last
+  };
+  static constexpr std::array<Bounds, 4> kStrips{{{"B", {229, 374, 549, 639, 0}},
+                                                  {"D", {249, 419, 639, 0, 0}},
+                                                  {"S", {159, 319, 479, 639, 0}},
+                                                  {"C", {104, 193, 314, 464, 639}}}};
+  for (const Bounds& strip : kStrips) {
+    if (strip.code != state.screen_code) continue;
+    // The dovetail strip was measured in device pixels.
+    const double x = strip.code == "D" ? state.mouse_x : click.dx;
+    for (std::size_t p = 0; p < strip.last_x.size() && strip.last_x[p] != 0; ++p)
+      if (x <= strip.last_x[p]) return static_cast<int>(p) + 1;
+  }
+  return 0;
+}
+
+void SketchStripClick(App& app, const Click& click) {
+  State& state = app.state;
+  if (state.form_phase != 0) return;
+  if (const int problem = ProblemUnder(state, click); problem != 0) {
+    state.key_text = kEnterText;
+    state.mouse_x = 0;
+    state.mouse_y = kGridRowHeight * (kProblemListTitleRow + problem);
+    return;
+  }
+  const std::string& code = state.screen_code;
+  if (code == "SP" || code == "F" || code == "pop" || state.help_active != 0)
+    AsFormRowClick(state, click.row);
+}
+
+void LibraryCommand(App& app, const Action& command) {
+  RunHook(command, app);
+  app.state.last_key = kEnter;
+}
+
+// The calculator's own key line.
+void CalculatorKeyLineClick(App& app, int column) {
+  State& state = app.state;
+  if (column <= 8) RunHelpCommand(app);
+  else if (column >= 11 && column <= 20) RunFunctionKeyCommand(app, 2);
+  else if (column >= 22 && column <= 31) RunFunctionKeyCommand(app, 3);
+  else if (column >= 33 && column <= 43) RunFunctionKeyCommand(app, 4);
+  else if (column >= 45 && column <= 53) LibraryCommand(app, app.hooks.library_f8);
+  else if (column >= 55 && column <= 63) LibraryCommand(app, app.hooks.library_f9);
+  else if (column >= 65 && column <= 72) RequestRestart(app);
+  else if (column >= 73) {
+    state.key_text = kEscText;
+    state.last_key = kEsc;
+  }
+}
+
+void KeyLineClick(App& app, int column) {
+  ShellHooks& hooks = app.hooks;
+  State& state = app.state;
+  if (column <= 6) {
+    if (state.help_active != 0) state.key_text = kEnterText;
+    else RunHelpCommand(app);
+  } else if (column >= 10 && column <= 16) {
+    RunHook(hooks.calculator_popup, app);
+    state.key_text.clear();
+    state.last_key = 0;
+  } else if (column >= 19 && column <= 25) RunHook(hooks.confirm_exit, app);
+  else if (column >= 28 && column <= 35) RunHook(hooks.print_screen, app);
+  else if (column >= 38 && column <= 47) RunHook(hooks.toggle_angle_mode, app);
+  else if (column >= 50 && column <= 58) RunHook(hooks.toggle_unit_mode, app);
+  else if (column >= 61 && column <= 68) RequestRestart(app);
+  else if (column >= 71 && column <= 72) state.key_text = "r";
+  else if (column >= 73 && column <= 75) {
+    PostEvent(app, kEscapeEvent);
+    state.queued_key = kEscText;
+    state.key_text.clear();
+  } else if (column >= 76) state.key_text = "r";
+}
+
+// The EXIT box waits: a click inside it confirms, any other click is a key that declines.
+void ExitBoxClick(App& app, const Click& click) {
+  if (click.dx >= 294 && click.dx <= 344 && click.dy >= 187 && click.dy <= 212) {
+    app.display.ClearScreen();
+    EndProgram(app);
+  }
+  app.state.key_text = " ";
+}
+
+void DispatchByPosition(App& app, const Click& click) {
+  State& state = app.state;
+  if (state.screen_code == "X") return ExitBoxClick(app, click);
+  if (click.row == 2 && click.column >= 3 && click.column <= 13)
+    RunHook(app.hooks.toggle_angle_mode, app);
+  else if (click.row == 3 && click.column >= 2 && click.column <= 10)
+    RunHook(app.hooks.toggle_unit_mode, app);
+  else if (click.row >= 5 && click.row <= 13)
+    AsFormRowClick(state, click.row);
+  else if (click.row >= 14 && click.row <= 24)
+    SketchStripClick(app, click);
+  else if (click.row == 25 && (state.screen_code == "pop" || state.screen_code == "F"))
+    CalculatorKeyLineClick(app, click.column);
+  else if (click.row == 25)
+    KeyLineClick(app, click.column);
+}
+
+}  // namespace
+
+void DispatchClick(App& app) {
+  const Click click = Locate(app.state);
+  // Icons exist only on the graphic menu; in text mode the same place holds the function list.
+  if (app.state.screen_code == "M" && app.state.help_active == 0 && app.state.display_kind != 0 &&
+      IconClick(app, click))
+    return;
+  HidePointer(app);
+  DispatchByPosition(app, click);
+  ShowPointer(app);
+}
+
+}  // namespace zav

@@ -1,0 +1,130 @@
+#pragma once
+// The one record through which the shell, the toolkit and the screens talk. Every field keeps
+// the name the routines use for it; a Restart replaces the whole record by a fresh one, which is
+// why every default below is the value after start-up and after each Restart.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace zav {
+
+// No value: an empty field, an unknown form value, a value not to be displayed.
+inline constexpr double kNotEntered = 32000;
+inline constexpr const char* kNotEnteredText = "32000";
+
+// LastKey codes that are events rather than keys.
+inline constexpr int kComputedValueKey = 1;
+inline constexpr int kLibraryEmptyKey = 250;
+inline constexpr int kRestartKey = 252;
+inline constexpr int kSolutionPrintKey = 253;
+inline constexpr int kEscapeKey = 254;
+inline constexpr int kModeChangedKey = 255;
+
+// PendingEvent values, posted by traps and toggles and turned into the codes above by WaitKey.
+inline constexpr int kModeChangedEvent = 1;
+inline constexpr int kSolutionPrintEvent = 2;
+inline constexpr int kEscapeEvent = 3;
+
+// LeftPressSeen once the left button went down during a wait.
+inline constexpr int kLeftPressMark = 0xAAAA;
+
+// The key traps: which are switched on, and what F8 and F9 are bound to.
+struct TrapSwitches {
+  std::array<bool, 10> function_key{};  // F1..F10
+  // Esc alone, with NumLock, with CapsLock, with both: the adapter reports each separately.
+  std::array<bool, 4> esc{};
+  bool library_keys = false;  // F8/F9 run the calculator's library commands, not the toggles
+  // A trap does not interrupt its own handler; a key arriving meanwhile runs it afterwards.
+  std::array<bool, 11> running{};  // F1..F10, Esc
+  std::array<bool, 11> pending{};
+};
+
+// A screen area kept under an overlay: its pixels and the text cells wholly inside it.
+struct SavedArea {
+  ImageBuffer image;
+  int device_x = 0;  // where the image goes back
+  int device_y = 0;
+  int first_row = 1, last_row = 0;  // text cells covered completely by the area
+  int first_column = 1, last_column = 0;
+  std::vector<TextCell> cells;
+};
+
+struct State {
+  // --- start-up and display adaptation (main/startup) ------------------------------------
+  int display_mode = 0;  // 20: text on a monochrome adapter
+  int display_kind = 0;  // 0 text only, 1 colour graphics, 2 two-colour graphics
+  double scale_x = 1.0;  // DesignGrid -> device
+  double scale_y = 1.0;
+  int screen_max_x = 0;
+  int screen_max_y = 0;
+  bool mono_adapter = false;
+  bool second_page_missing = false;
+
+  // --- unit and angle modes (input/function_key_line) ------------------------------------
+  int unit_mode = 0;   // 0 inches, -1 millimetres
+  int angle_mode = 0;  // 0 degrees-minutes-seconds, -1 decimal degrees
+  double unit_factor = 1.0;  // display multiplier while a solution typed in the other unit is shown
+  std::string unit_suffix;
+  std::string area_suffix;
+  int solution_shown = 0;       // 1 while a function's solution is on the screen
+  int solution_unit_mode = 0;   // UnitMode when that solution was shown
+
+  // --- event loop and key traps (main/wait_key, main/traps) ------------------------------
+  int last_key = 0;
+  std::string key_text;
+  std::string queued_key;  // handed to the next WaitKey or field entry
+  int pending_event = 0;
+  int left_press_seen = 0;
+  int mouse_x = 0;  // device position of the last sample with a button down
+  int mouse_y = 0;
+  int remembered_buttons = 0;
+  bool pointer_shown = false;
+  std::string screen_code = "M";
+  TrapSwitches traps;
+
+  // --- layout strings and text window (input/layout_strings) -----------------------------
+  std::string current_layout;
+  int text_window_top = 1;
+  int text_window_bottom = 25;
+
+  // --- main menu (input/main_menu) --------------------------------------------------------
+  bool icon_selected = false;  // the next DrawIcon draws the selected state
+
+  // --- list picker (input/list_picker) ----------------------------------------------------
+  double picked_item = 0;  // an item number, held as a real number
+
+  // --- field entry and value display (input/, localsub/) ---------------------------------
+  double current_value = 0;
+  std::string entry_text;
+  std::string result_text;
+  int field_row = 0;
+  int field_column = 0;
+  int editor_exit = 0;  // 0 Enter, 1 Up, 2 Down, >2 the form row clicked
+  int entry_error_flag = 0;  // 255 after a file was not found
+  int computed_flag = 0;
+  int angle_result_flag = 0;
+  int retry_flag = 0;
+  int variable_prompt_mode = 0;
+
+  // --- function screens and help -----------------------------------------------------------
+  int form_phase = 0;  // 0 while a function's problem list is shown
+  int current_problem = 0;
+  int help_active = 0;
+
+  // --- printing (main/print) -----------------------------------------------------------------
+  int print_rows = 0;
+  int job_id = 0;
+
+  // --- screen save and restore (savput/) -----------------------------------------------------
+  std::optional<SavedArea> saved_screen;
+  std::optional<SavedArea> saved_sketch_strip;
+  std::optional<SavedArea> saved_popup;
+  std::optional<SavedArea> saved_print_dialog;
+  std::optional<SavedArea> saved_exit_box;
+};
+
+}  // namespace zav

@@ -31,7 +31,13 @@ struct FrameStamp {
 FrameStamp StampOf(const Display& display);
 
 // The same picture as the PNG dump; text modes also show the cursor as the adapter's underline.
-WindowFrame MakeWindowFrame(const Display& display);
+// Reuses the frame's storage: a full repaint on every key must not cost an allocation.
+void MakeWindowFrame(const Display& display, WindowFrame& frame);
+
+// Scales the frame into a window's pixels (pitch in pixels): the 4:3 picture centred, nearest
+// source pixel by SourceIndex, black bars. For renderers that draw on the CPU.
+void ScaleFrame(const WindowFrame& frame, std::uint32_t* target, int target_width,
+                int target_height, int target_pitch);
 
 inline std::uint32_t PackArgb(Rgb colour) {
   return 0xFF000000u | static_cast<std::uint32_t>(colour.r) << 16 |

@@ -162,7 +162,8 @@ void WindowFrontEnd::SetPointerVisible(bool visible) { video_->SetPointerVisible
 void WindowFrontEnd::Present(const Display& display) {
   const FrameStamp stamp = StampOf(display);
   if (presentations_ > 0 && shown_display_ == &display && stamp == shown_) return;
-  video_->Show(MakeWindowFrame(display));
+  MakeWindowFrame(display, video_->Frame());
+  video_->Show();
   device_width_ = display.Width();
   device_height_ = display.Height();
   shown_display_ = &display;
@@ -180,6 +181,6 @@ void WindowFrontEnd::WaitForInput(int timeout_ms) {
   ThrowIfEnded();
 }
 
-RgbImage WindowFrontEnd::ReadBack() const { return video_->ReadBack(); }
+RgbImage WindowFrontEnd::ReadBack() { return video_->ReadBack(); }
 
 }  // namespace zav

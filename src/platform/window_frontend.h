@@ -51,7 +51,7 @@ class WindowFrontEnd : public FrontEnd {
   void WaitForInput(int timeout_ms) override;
 
   // The window's picture as it is drawn now, bars included.
-  RgbImage ReadBack() const;
+  RgbImage ReadBack();
   // How many times a new picture went to the window.
   std::uint64_t Presentations() const { return presentations_; }
 

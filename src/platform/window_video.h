@@ -1,6 +1,6 @@
 #pragma once
-// The window itself: opens it on the window system, puts frames on it scaled to the 4:3
-// picture with sharp pixels, and draws them again when the window is uncovered or resized.
+// The window itself: opens it on the window system, puts the frame on it scaled to the 4:3
+// picture with sharp pixels, and draws it again when the window is uncovered or resized.
 
 #include <memory>
 
@@ -18,16 +18,19 @@ class WindowVideo {
   WindowVideo(const WindowVideo&) = delete;
   WindowVideo& operator=(const WindowVideo&) = delete;
 
-  void Show(const WindowFrame& frame);
+  // The picture to show; Show puts it on the window after it was filled.
+  WindowFrame& Frame() { return frame_; }
+  void Show();
   void Redraw();
   // The picture's place in window coordinates, which is what pointer positions are given in.
   PictureRect PictureInWindow() const;
-  RgbImage ReadBack() const;
+  RgbImage ReadBack();
   void SetPointerVisible(bool visible);
 
  private:
   struct Sdl;
   std::unique_ptr<Sdl> sdl_;
+  WindowFrame frame_;
 };
 
 }  // namespace zav

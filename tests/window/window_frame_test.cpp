@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/png_writer.h"
@@ -10,6 +12,12 @@
 
 namespace zav {
 namespace {
+
+WindowFrame Frame(const Display& display) {
+  WindowFrame frame;
+  MakeWindowFrame(display, frame);
+  return frame;
+}
 
 std::vector<std::uint32_t> Packed(const RgbImage& image) {
   std::vector<std::uint32_t> pixels;
@@ -27,7 +35,7 @@ TEST(WindowFrame, GraphicsModesShowThePixelPlaneThroughThePalette) {
     display.Line(0, 0, 639, display.Height() - 1, 2);
     display.SetColour(3);
     display.PrintText("\xF8 OK");
-    const WindowFrame frame = MakeWindowFrame(display);
+    const WindowFrame frame = Frame(display);
     const RgbImage picture = RenderVisiblePage(display);
     ASSERT_EQ(frame.width, display.Width());
     ASSERT_EQ(frame.height, display.Height());
@@ -41,7 +49,7 @@ TEST(WindowFrame, PaletteColoursPackAsArgb) {
   display.SetPalette(0, 1);  // EGA value 1: dark blue
   display.SetPalette(2, 62);  // 62: yellow
   display.Plot(5, 5, 2);
-  const WindowFrame frame = MakeWindowFrame(display);
+  const WindowFrame frame = Frame(display);
   EXPECT_EQ(frame.pixels[0], 0xFF0000AAu);
   EXPECT_EQ(frame.pixels[5 * 640 + 5], 0xFFFFFF55u);
 }
@@ -54,12 +62,12 @@ TEST(WindowFrame, TextModeShowsTheCursorUnderlineOnlyWhileItIsOn) {
   display.PrintText("AB");
   const RgbImage picture = RenderVisiblePage(display);
   ASSERT_EQ(picture.width, 640);
-  EXPECT_EQ(MakeWindowFrame(display).pixels, Packed(picture));  // cursor off
+  EXPECT_EQ(Frame(display).pixels, Packed(picture));  // cursor off
 
   // The underline takes the colour of the character under it.
   display.MoveCursor(3, 6);
   display.SetCursorVisible(true);
-  const WindowFrame frame = MakeWindowFrame(display);
+  const WindowFrame frame = Frame(display);
   std::vector<std::uint32_t> expected = Packed(picture);
   const std::uint32_t cursor = PackArgb(display.ColourOf(14));
   for (int y : {2 * 14 + 11, 2 * 14 + 12})
@@ -80,6 +88,31 @@ TEST(FrameStamp, ChangesWithThePageAndWithTheTextCursor) {
   const FrameStamp moved = StampOf(display);
   display.PrintText("x");
   EXPECT_NE(StampOf(display).revision, moved.revision);
+}
+
+}  // namespace
+}  // namespace zav
+
+namespace zav {
+namespace {
+
+TEST(ScaleFrame, NearestPixelsInTheCentredPictureWithBlackBars) {
+  // A, B, C... as pixel values; 4 x 2 into 10 x 6 is an 8 x 6 picture at x 1.
+  WindowFrame frame{4, 2, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}};
+  constexpr int kPitch = 12;
+  std::vector<std::uint32_t> target(kPitch * 6, '?');
+  ScaleFrame(frame, target.data(), 10, 6, kPitch);
+  std::vector<std::string> rows;
+  for (int y = 0; y < 6; ++y) {
+    std::string row;
+    for (int x = 0; x < kPitch; ++x) {
+      const std::uint32_t p = target[static_cast<std::size_t>(y * kPitch + x)];
+      row += p == 0xFF000000u ? '.' : static_cast<char>(p);
+    }
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{".AABBCCDD.??", ".AABBCCDD.??", ".AABBCCDD.??",
+                                            ".EEFFGGHH.??", ".EEFFGGHH.??", ".EEFFGGHH.??"}));
 }
 
 }  // namespace

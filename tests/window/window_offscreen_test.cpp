@@ -82,21 +82,33 @@ TEST_F(OffscreenWindow, OffersEveryGraphicsModeAndTextMode) {
   EXPECT_FALSE(front_.MonoAdapter());
 }
 
-TEST_F(OffscreenWindow, ShowsThePictureScaledToFourByThree) {
+// Both ways of drawing: straight into the window surface (chosen where GL runs on the CPU, as
+// here), and a renderer scaling a texture (chosen with a graphics card, here forced by name).
+class OffscreenRenderer : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OffscreenRenderer, ShowsThePictureScaledToFourByThree) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (*GetParam()) setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+  else unsetenv("SDL_RENDER_DRIVER");
+  WindowFrontEnd front({{}, false, kWindow});
+  unsetenv("SDL_RENDER_DRIVER");
   for (int mode : {9, 8, 7, 3, 0}) {
     SCOPED_TRACE(mode);
     Display display({mode});
     ASSERT_TRUE(display.EnterDisplayMode(mode));
     if (mode == 7) display.SetTextColumns(80);
     DrawSample(display);
-    front_.Present(display);
-    const RgbImage window = front_.ReadBack();
+    front.Present(display);
+    const RgbImage window = front.ReadBack();
     ASSERT_EQ(window.width, kWindow.width);
     ASSERT_EQ(window.height, kWindow.height);
     const PictureCheck check = CheckScaledPicture(window, RenderVisiblePage(display));
     EXPECT_EQ(check.misplaced, 0) << check.first;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, OffscreenRenderer,
+                         ::testing::Values("", "opengl", "software"));
 
 TEST_F(OffscreenWindow, PresentsOnlyWhenThePictureChanged) {
   Display display({0});

@@ -71,10 +71,18 @@ TEST_P(DispatchClickTest, ActsOnWhereTheClickFell) {
   s.mouse_y = c.y;
   EXPECT_EQ(Click(h), c.calls);
   EXPECT_EQ(s.key_text, c.key_text);
-  if (c.editor_exit != kAny) EXPECT_EQ(s.editor_exit, c.editor_exit);
-  if (c.mouse_x != kAny) EXPECT_EQ(s.mouse_x, c.mouse_x);
-  if (c.mouse_y != kAny) EXPECT_EQ(s.mouse_y, c.mouse_y);
-  if (c.last_key != kAny) EXPECT_EQ(s.last_key, c.last_key);
+  if (c.editor_exit != kAny) {
+    EXPECT_EQ(s.editor_exit, c.editor_exit);
+  }
+  if (c.mouse_x != kAny) {
+    EXPECT_EQ(s.mouse_x, c.mouse_x);
+  }
+  if (c.mouse_y != kAny) {
+    EXPECT_EQ(s.mouse_y, c.mouse_y);
+  }
+  if (c.last_key != kAny) {
+    EXPECT_EQ(s.last_key, c.last_key);
+  }
 }
 
 // Text row r and column c of the 640 x 350 display, in device pixels.
@@ -120,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"SpeedAndFeedListRow", "SP", 9, X(20), Y(16), 0, "", "\r", 16, kAny, 223},
         ClickCase{"ExitBoxConfirms", "X", 9, 300, 200, 0, "end", ""},
         ClickCase{"BesideTheExitBoxDeclines", "X", 9, 350, 200, 0, "", " "}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ClickCase>& click) { return std::string(click.param.name); });
 
 TEST(DispatchClick, TheEscFieldActsAsTheEscKey) {
   HeadlessApp h("", {9});

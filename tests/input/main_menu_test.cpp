@@ -1,0 +1,155 @@
+#include "input/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/headless_app.h"
+#include "input/toolkit_hooks.h"
+#include "main/restart.h"
+#include "main/shell_loop.h"
+#include "platform/keys.h"
+
+namespace zav {
+namespace {
+
+using testing_support::HeadlessApp;
+
+enum : int { kTriangle = 1, kBolt, kBall, kDovetail, kChords, kSine, kCalc, kSpeed };
+
+TEST(NextIcon, FollowsTheGridAndWraps) {
+  struct Case {
+    int from, key, to;
+  };
+  const Case cases[] = {
+      {kBall, kScanLeft, kDovetail},     {kSine, kScanRight, kSpeed},
+      {kTriangle, kScanUp, kCalc},       {kCalc, kScanDown, kTriangle},
+      {kDovetail, kScanRight, kBall},    {kSpeed, kScanLeft, kSine},
+      {kChords, kScanDown, kSine},       {kBolt, kScanUp, kSpeed},
+      {kTriangle, 'x', kBolt},           {kBall, kEscapeKey, kDovetail},
+      {kCalc, 'x', kSine},               {kSine, 13 + 1, kSpeed},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NextIcon(c.from, c.key), c.to) << c.from << " " << c.key;
+}
+
+// Runs the whole program over a script; the function screens note their codes.
+struct Program {
+  explicit Program(const char* script, std::vector<int> modes = {9}) : h(script, std::move(modes)) {
+    InstallToolkitHooks(h.app);
+    for (const MenuFunction& function : MenuFunctions())
+      h.app.hooks.function_screens[function.code] = [this](App& app) {
+        started.push_back(app.state.screen_code);
+      };
+  }
+  // Until the script runs out (true) or the program ends (false).
+  bool Run() {
+    try {
+      RunShell(h.app);
+      return false;
+    } catch (const InputExhausted&) {
+      return true;
+    }
+  }
+  HeadlessApp h;
+  std::vector<std::string> started;
+};
+
+TEST(MainMenu, EnterStartsTheSelectedIconAndTheMenuComesBack) {
+  Program p("<Enter>K<Enter>PP<Right><Enter>");
+  EXPECT_TRUE(p.Run());
+  EXPECT_EQ(p.started, (std::vector<std::string>{"A", "E", "C"}));
+  EXPECT_EQ(p.h.Row(2), "                                   ZAV Trig");
+}
+
+TEST(MainMenu, TextModeStartsTheListItem) {
+  Program p("<Down><Down><Down><Enter>", {0});
+  EXPECT_TRUE(p.Run());
+  EXPECT_EQ(p.started, std::vector<std::string>{"D"});
+  EXPECT_EQ(p.h.Row(13), "           Dovetail/Cone Checks");  // the menu drawn again
+}
+
+TEST(MainMenu, TheCalculatorGetsItsKeyBindings) {
+  Program p("<Down><Enter>");
+  bool library_bound = false, esc_trapped = true;
+  p.h.app.hooks.function_screens["F"] = [&](App& app) {
+    library_bound = app.state.traps.library_keys;
+    esc_trapped = app.state.traps.esc[0];
+  };
+  EXPECT_TRUE(p.Run());
+  EXPECT_TRUE(library_bound);
+  EXPECT_FALSE(esc_trapped);
+  EXPECT_FALSE(p.h.app.state.traps.library_keys);  // bound back by the menu
+  EXPECT_TRUE(p.h.app.state.traps.esc[0]);
+}
+
+TEST(EnterFunction, ClearsTheScreenAndDrawsTheKeyLineButNotForTheCalculator) {
+  HeadlessApp h("", {9});
+  h.Start();
+  h.display.PrintText("old");
+  h.app.state.solution_shown = 1;
+  h.app.state.entry_text = "12";
+  h.app.state.screen_code = "A";
+  EnterFunction(h.app);
+  EXPECT_EQ(h.Row(1), "");
+  EXPECT_EQ(h.Row(2), "  DEG.MIN.SEC");
+  EXPECT_EQ(h.Row(25).substr(0, 7), "F1=Help");
+  EXPECT_EQ(h.app.state.solution_shown, 0);
+  EXPECT_EQ(h.app.state.entry_text, "");
+  h.app.state.screen_code = "F";
+  EnterFunction(h.app);
+  EXPECT_EQ(h.Row(25), "");
+}
+
+class ConfirmExitRestores : public testing::TestWithParam<int> {};
+
+TEST_P(ConfirmExitRestores, TheScreenExactlyAfterAnyKeyButEnter) {
+  HeadlessApp h("<Esc>", {GetParam()});
+  h.Start();
+  InstallToolkitHooks(h.app);
+  h.app.state.screen_code = "A";
+  h.display.SetColour(3);
+  for (int row = 12; row <= 18; ++row) {
+    h.display.MoveCursor(row, 1);
+    h.display.PrintText(std::string(80, static_cast<char>('A' + row)));
+  }
+  h.display.Line(0, 0, h.display.Width() - 1, h.display.Height() - 1, 2);
+  h.display.MoveCursor(9, 33);
+  const Page before = h.display.VisiblePage();
+  ConfirmExit(h.app);
+  EXPECT_EQ(h.display.VisiblePage().cells, before.cells);
+  EXPECT_EQ(h.display.VisiblePage().pixels, before.pixels);
+  EXPECT_EQ(h.display.CursorRow(), 9);
+  EXPECT_EQ(h.display.CursorColumn(), 33);
+  EXPECT_EQ(h.app.state.screen_code, "A");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ConfirmExitRestores, testing::Values(9, 8, 3, 0));
+
+TEST(ConfirmExit, ShowsTheBoxAndEndsOnEnter) {
+  HeadlessApp shown("", {0});
+  shown.Start();
+  InstallToolkitHooks(shown.app);
+  std::string screen_code;
+  EXPECT_THROW(ConfirmExit(shown.app), InputExhausted);
+  EXPECT_EQ(shown.Row(16), "           EXIT");
+  EXPECT_EQ(shown.app.state.screen_code, "X");
+
+  HeadlessApp h("<Enter>", {9});
+  h.Start();
+  h.display.PrintText("something");
+  EXPECT_THROW(ConfirmExit(h.app), ProgramEnd);
+  EXPECT_EQ(ScreenDump(h.display), std::string(25, '\n'));
+}
+
+TEST(ConfirmExit, DrawsTheLetteringInsideTheBox) {
+  HeadlessApp h("", {9});
+  h.Start();
+  EXPECT_THROW(ConfirmExit(h.app), InputExhausted);
+  EXPECT_EQ(h.display.PointAt(295, 188), 3);  // the box in the normal colour
+  EXPECT_EQ(h.display.PointAt(301, 193), 1);  // the E's corner, drawn in colour 1
+  EXPECT_EQ(h.display.PointAt(293, 188), 0);
+}
+
+}  // namespace
+}  // namespace zav

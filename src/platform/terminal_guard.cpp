@@ -75,6 +75,9 @@ void OnStop(int) {
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(SIGTSTP);
   Install(SIGTSTP, OnStop, SA_RESTART, nullptr);
+  // Here after SIGCONT, or at once where the stop was discarded (no shell left to resume the
+  // program): either way the screen comes back.
+  Wake('C');
   errno = saved_errno;
 }
 

@@ -15,8 +15,12 @@ namespace {
 constexpr double kInchesPerMillimetre = 0.03937007859349251;
 constexpr double kMillimetresPerInch = 25.4;
 
-const char* AngleWord(int angle_mode) { return angle_mode == 0 ? " DEG.MIN.SEC" : " DEG.DECIMAL"; }
-const char* UnitWord(int unit_mode) { return unit_mode == 0 ? "   INCHES   " : " MILLIMETERS"; }
+const char* AngleWord(int angle_mode) {
+  return angle_mode == 0 ? " DEG.MIN.SEC" : " DEG.DECIMAL";
+}
+const char* UnitWord(int unit_mode) {
+  return unit_mode == 0 ? "   INCHES   " : " MILLIMETERS";
+}
 
 void PrintAt(App& app, int row, int column, const std::string& text) {
   app.display.MoveCursor(row, column);

@@ -14,15 +14,24 @@ namespace {
 // Degrees to radians with pi taken as 3.141592654, as everywhere in the program.
 constexpr double kRadiansPerDegree = 0.017453292522222223;
 
-bool Graphics(const App& app) { return app.state.display_kind != 0; }
+bool Graphics(const App& app) {
+  return app.state.display_kind != 0;
+}
 
 void DrawLabel(App& app, const LabelItem& label) {
   app.display.MoveCursor(label.row, label.column);
   switch (label.kind) {
-    case LabelKind::kText: app.display.PrintText(label.text); break;
-    case LabelKind::kArc: DrawArc(app, label.arc); break;
-    case LabelKind::kLine: DrawLine(app, label.line); break;
-    case LabelKind::kNone: break;
+    case LabelKind::kText:
+      app.display.PrintText(label.text);
+      break;
+    case LabelKind::kArc:
+      DrawArc(app, label.arc);
+      break;
+    case LabelKind::kLine:
+      DrawLine(app, label.line);
+      break;
+    case LabelKind::kNone:
+      break;
   }
 }
 
@@ -75,8 +84,8 @@ void SetDrawWindow(App& app) {
   if (!Graphics(app)) return;
   const GridBox box = ParseWindowBox(app.state.current_layout);
   const State& state = app.state;
-  app.display.SetDrawWindow(DeviceX(state, box.x1), DeviceY(state, box.y1),
-                            DeviceX(state, box.x2), DeviceY(state, box.y2));
+  app.display.SetDrawWindow(DeviceX(state, box.x1), DeviceY(state, box.y1), DeviceX(state, box.x2),
+                            DeviceY(state, box.y2));
 }
 
 void ShowLabels(App& app) {

@@ -17,9 +17,13 @@ int LayoutReader::Integer(std::size_t width) {
   return static_cast<int>(RoundHalfEven(LeadingNumber(Field(width))));
 }
 
-double LayoutReader::Number(std::size_t width) { return LeadingNumber(Field(width)); }
+double LayoutReader::Number(std::size_t width) {
+  return LeadingNumber(Field(width));
+}
 
-std::string LayoutReader::Text(std::size_t width) { return std::string(Field(width)); }
+std::string LayoutReader::Text(std::size_t width) {
+  return std::string(Field(width));
+}
 
 bool LayoutReader::Take(char c) {
   if (position_ >= layout_.size() || layout_[position_] != c) return false;

@@ -60,24 +60,26 @@ ItemPosition ItemAt(const ListLayout& layout, int item) {
 int ItemUnderClick(const ListLayout& layout, int mouse_x, int mouse_y, double scale_x) {
   const double row = std::floor((mouse_y - layout.title_row * kGridRowHeight - kGridRowHeight) /
                                 static_cast<double>(kGridRowHeight));
-  const double column =
-      std::floor(mouse_x / (layout.column_step * kGridColumnWidth * scale_x));
+  const double column = std::floor(mouse_x / (layout.column_step * kGridColumnWidth * scale_x));
   return static_cast<int>(row) + 1 + kItemsPerColumn * static_cast<int>(column);
 }
 
 int NextItem(int current, int last_key, int count) {
   switch (last_key) {
-    case kScanUp: return current > 1 ? current - 1 : count;
+    case kScanUp:
+      return current > 1 ? current - 1 : count;
     case kScanLeft: {
       if (current > kItemsPerColumn) return current - kItemsPerColumn;
       int same_row_last_column = current;
-      while (same_row_last_column + kItemsPerColumn <= count) same_row_last_column += kItemsPerColumn;
+      while (same_row_last_column + kItemsPerColumn <= count)
+        same_row_last_column += kItemsPerColumn;
       return same_row_last_column;
     }
     case kScanRight:
       if (current + kItemsPerColumn <= count) return current + kItemsPerColumn;
       return (current - 1) % kItemsPerColumn + 1;
-    default: return current < count ? current + 1 : 1;
+    default:
+      return current < count ? current + 1 : 1;
   }
 }
 

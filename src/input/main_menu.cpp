@@ -34,7 +34,7 @@ enum Icon : int {
 };
 
 // Menu drawing order: the top row from the right, then the bottom row from the right.
-constexpr std::array<int, 8> kDrawOrder{kDovetail,  kChords,     kTriangle,   kBoltHoles,
+constexpr std::array<int, 8> kDrawOrder{kDovetail,   kChords,   kTriangle,   kBoltHoles,
                                         kBallChecks, kSineBars, kCalculator, kSpeedAndFeed};
 
 void DrawTitleAndPrompt(App& app) {
@@ -43,7 +43,8 @@ void DrawTitleAndPrompt(App& app) {
   DrawTextList(app);
   NormalColour(app);
   const std::string prompt = kPrompt;
-  const int column = static_cast<int>(RoundHalfEven((80.0 - static_cast<double>(prompt.size())) / 2));
+  const int column =
+      static_cast<int>(RoundHalfEven((80.0 - static_cast<double>(prompt.size())) / 2));
   app.display.MoveCursor(kPromptRow, column);
   app.display.PrintText(prompt);
 }
@@ -118,22 +119,26 @@ int NextIcon(int n, int last_key) {
   // Each row wraps; keys that are no arrow move left in the top row and right in the bottom row.
   static constexpr std::array<Moves, 9> kMoves{{
       {0, 0, 0, 0},
-      {kChords, kBoltHoles, kCalculator, kBoltHoles},             // Triangle
-      {kTriangle, kBallChecks, kSpeedAndFeed, kBallChecks},       // Bolt Holes
-      {kBoltHoles, kDovetail, kSpeedAndFeed, kDovetail},          // Ball Checks
-      {kBallChecks, kChords, kSineBars, kChords},                 // Dovetail
-      {kDovetail, kTriangle, kSineBars, kTriangle},               // Chords
-      {kSpeedAndFeed, kCalculator, kChords, kSpeedAndFeed},       // Sine-Bars
-      {kSineBars, kSpeedAndFeed, kTriangle, kSineBars},           // Calculator
-      {kCalculator, kSineBars, kBoltHoles, kCalculator},          // Speed & Feed
+      {kChords, kBoltHoles, kCalculator, kBoltHoles},        // Triangle
+      {kTriangle, kBallChecks, kSpeedAndFeed, kBallChecks},  // Bolt Holes
+      {kBoltHoles, kDovetail, kSpeedAndFeed, kDovetail},     // Ball Checks
+      {kBallChecks, kChords, kSineBars, kChords},            // Dovetail
+      {kDovetail, kTriangle, kSineBars, kTriangle},          // Chords
+      {kSpeedAndFeed, kCalculator, kChords, kSpeedAndFeed},  // Sine-Bars
+      {kSineBars, kSpeedAndFeed, kTriangle, kSineBars},      // Calculator
+      {kCalculator, kSineBars, kBoltHoles, kCalculator},     // Speed & Feed
   }};
   const Moves& moves = kMoves[static_cast<std::size_t>(n)];
   switch (last_key) {
-    case kScanRight: return moves.right;
-    case kScanLeft: return moves.left;
+    case kScanRight:
+      return moves.right;
+    case kScanLeft:
+      return moves.left;
     case kScanUp:
-    case kScanDown: return moves.vertical;
-    default: return moves.other;
+    case kScanDown:
+      return moves.vertical;
+    default:
+      return moves.other;
   }
 }
 

@@ -45,7 +45,9 @@ std::string FatalMessage(int number) {
   return kFatalMessages.back().message;
 }
 
-void RaiseError(int number) { throw DeviceError(number, FatalMessage(number)); }
+void RaiseError(int number) {
+  throw DeviceError(number, FatalMessage(number));
+}
 
 void ClearAfterOverflow(App& app) {
   WholeTextWindow(app);

@@ -38,11 +38,8 @@ struct Icon {
   const char* code;
 };
 
-constexpr std::array<Icon, 5> kTopIcons{{{294, 344, "A"},
-                                         {122, 172, "B"},
-                                         {208, 258, "E"},
-                                         {466, 516, "D"},
-                                         {380, 430, "C"}}};
+constexpr std::array<Icon, 5> kTopIcons{
+    {{294, 344, "A"}, {122, 172, "B"}, {208, 258, "E"}, {466, 516, "D"}, {380, 430, "C"}}};
 constexpr std::array<Icon, 3> kBottomIcons{{{208, 258, "SP"}, {294, 344, "F"}, {380, 430, "S"}}};
 
 template <std::size_t N>
@@ -118,13 +115,20 @@ void LibraryCommand(App& app, const Action& command) {
 // The calculator's own key line.
 void CalculatorKeyLineClick(App& app, int column) {
   State& state = app.state;
-  if (column <= 8) RunHelpCommand(app);
-  else if (column >= 11 && column <= 20) RunFunctionKeyCommand(app, 2);
-  else if (column >= 22 && column <= 31) RunFunctionKeyCommand(app, 3);
-  else if (column >= 33 && column <= 43) RunFunctionKeyCommand(app, 4);
-  else if (column >= 45 && column <= 53) LibraryCommand(app, app.hooks.library_f8);
-  else if (column >= 55 && column <= 63) LibraryCommand(app, app.hooks.library_f9);
-  else if (column >= 65 && column <= 72) RequestRestart(app);
+  if (column <= 8)
+    RunHelpCommand(app);
+  else if (column >= 11 && column <= 20)
+    RunFunctionKeyCommand(app, 2);
+  else if (column >= 22 && column <= 31)
+    RunFunctionKeyCommand(app, 3);
+  else if (column >= 33 && column <= 43)
+    RunFunctionKeyCommand(app, 4);
+  else if (column >= 45 && column <= 53)
+    LibraryCommand(app, app.hooks.library_f8);
+  else if (column >= 55 && column <= 63)
+    LibraryCommand(app, app.hooks.library_f9);
+  else if (column >= 65 && column <= 72)
+    RequestRestart(app);
   else if (column >= 73) {
     state.key_text = kEscText;
     state.last_key = kEsc;
@@ -135,23 +139,32 @@ void KeyLineClick(App& app, int column) {
   ShellHooks& hooks = app.hooks;
   State& state = app.state;
   if (column <= 6) {
-    if (state.help_active != 0) state.key_text = kEnterText;
-    else RunHelpCommand(app);
+    if (state.help_active != 0)
+      state.key_text = kEnterText;
+    else
+      RunHelpCommand(app);
   } else if (column >= 10 && column <= 16) {
     RunHook(hooks.calculator_popup, app);
     state.key_text.clear();
     state.last_key = 0;
-  } else if (column >= 19 && column <= 25) RunHook(hooks.confirm_exit, app);
-  else if (column >= 28 && column <= 35) RunHook(hooks.print_screen, app);
-  else if (column >= 38 && column <= 47) RunHook(hooks.toggle_angle_mode, app);
-  else if (column >= 50 && column <= 58) RunHook(hooks.toggle_unit_mode, app);
-  else if (column >= 61 && column <= 68) RequestRestart(app);
-  else if (column >= 71 && column <= 72) state.key_text = "r";
+  } else if (column >= 19 && column <= 25)
+    RunHook(hooks.confirm_exit, app);
+  else if (column >= 28 && column <= 35)
+    RunHook(hooks.print_screen, app);
+  else if (column >= 38 && column <= 47)
+    RunHook(hooks.toggle_angle_mode, app);
+  else if (column >= 50 && column <= 58)
+    RunHook(hooks.toggle_unit_mode, app);
+  else if (column >= 61 && column <= 68)
+    RequestRestart(app);
+  else if (column >= 71 && column <= 72)
+    state.key_text = "r";
   else if (column >= 73 && column <= 75) {
     PostEvent(app, kEscapeEvent);
     state.queued_key = kEscText;
     state.key_text.clear();
-  } else if (column >= 76) state.key_text = "r";
+  } else if (column >= 76)
+    state.key_text = "r";
 }
 
 // The EXIT box waits: a click inside it confirms, any other click is a key that declines.

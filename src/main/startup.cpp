@@ -33,10 +33,14 @@ constexpr int kProbeAttempts = 15;
 
 int NextCandidate(int mode) {
   switch (mode) {
-    case 7: return 4;
-    case 1: return 10;
-    case 10: return 0;
-    default: return mode - 1;
+    case 7:
+      return 4;
+    case 1:
+      return 10;
+    case 10:
+      return 0;
+    default:
+      return mode - 1;
   }
 }
 
@@ -94,9 +98,8 @@ void Startup(App& app) {
   state.scale_y = 1.0;
   InstallTraps(app);
 
-  const int mode = ProbeDisplayMode([&app](int candidate) {
-    return app.display.EnterDisplayMode(candidate);
-  });
+  const int mode =
+      ProbeDisplayMode([&app](int candidate) { return app.display.EnterDisplayMode(candidate); });
   ApplyModeSetup(app, mode);
   if (mode == 0) SetUpTextMode(app);
 

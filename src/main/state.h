@@ -65,13 +65,13 @@ struct State {
   bool second_page_missing = false;
 
   // --- unit and angle modes (input/function_key_line) ------------------------------------
-  int unit_mode = 0;   // 0 inches, -1 millimetres
-  int angle_mode = 0;  // 0 degrees-minutes-seconds, -1 decimal degrees
+  int unit_mode = 0;         // 0 inches, -1 millimetres
+  int angle_mode = 0;        // 0 degrees-minutes-seconds, -1 decimal degrees
   double unit_factor = 1.0;  // display multiplier while a solution typed in the other unit is shown
   std::string unit_suffix;
   std::string area_suffix;
-  int solution_shown = 0;       // 1 while a function's solution is on the screen
-  int solution_unit_mode = 0;   // UnitMode when that solution was shown
+  int solution_shown = 0;      // 1 while a function's solution is on the screen
+  int solution_unit_mode = 0;  // UnitMode when that solution was shown
 
   // --- event loop and key traps (main/wait_key, main/traps) ------------------------------
   int last_key = 0;
@@ -103,7 +103,7 @@ struct State {
   std::string result_text;
   int field_row = 0;
   int field_column = 0;
-  int editor_exit = 0;  // 0 Enter, 1 Up, 2 Down, >2 the form row clicked
+  int editor_exit = 0;       // 0 Enter, 1 Up, 2 Down, >2 the form row clicked
   int entry_error_flag = 0;  // 255 after a file was not found
   int computed_flag = 0;
   int angle_result_flag = 0;

@@ -14,7 +14,9 @@ namespace {
 constexpr int kEscTrap = 10;  // index of Esc after F1..F10 in the running and pending flags
 constexpr std::size_t kEscAlone = 0;
 
-std::size_t Index(int trap) { return static_cast<std::size_t>(trap); }
+std::size_t Index(int trap) {
+  return static_cast<std::size_t>(trap);
+}
 
 // Which trap a key belongs to, -1 for none. The front ends report no lock keys, so every Esc is
 // the Esc alone.
@@ -65,17 +67,38 @@ void EscapeTrap(App& app) {
 void RunTrapAction(App& app, int trap) {
   ShellHooks& hooks = app.hooks;
   switch (trap) {
-    case 0: RunHelpCommand(app); break;
-    case 1: FormulaCommand(app, hooks.formula_new); break;
-    case 2: FormulaCommand(app, hooks.formula_select); break;
-    case 3: FormulaCommand(app, hooks.formula_edit); break;
-    case 4: WithPointerHidden(app, hooks.calculator_popup); break;
-    case 5: RunHook(hooks.confirm_exit, app); break;
-    case 6: WithPointerHidden(app, hooks.print_screen); break;
-    case 7: ModeKey(app, hooks.toggle_angle_mode, hooks.library_f8); break;
-    case 8: ModeKey(app, hooks.toggle_unit_mode, hooks.library_f9); break;
-    case 9: Restart(app);
-    default: EscapeTrap(app); break;
+    case 0:
+      RunHelpCommand(app);
+      break;
+    case 1:
+      FormulaCommand(app, hooks.formula_new);
+      break;
+    case 2:
+      FormulaCommand(app, hooks.formula_select);
+      break;
+    case 3:
+      FormulaCommand(app, hooks.formula_edit);
+      break;
+    case 4:
+      WithPointerHidden(app, hooks.calculator_popup);
+      break;
+    case 5:
+      RunHook(hooks.confirm_exit, app);
+      break;
+    case 6:
+      WithPointerHidden(app, hooks.print_screen);
+      break;
+    case 7:
+      ModeKey(app, hooks.toggle_angle_mode, hooks.library_f8);
+      break;
+    case 8:
+      ModeKey(app, hooks.toggle_unit_mode, hooks.library_f9);
+      break;
+    case 9:
+      Restart(app);
+    default:
+      EscapeTrap(app);
+      break;
   }
 }
 
@@ -104,7 +127,9 @@ void SetFunctionKeyTrap(App& app, int n, bool on) {
   app.state.traps.function_key[Index(n - 1)] = on;
 }
 
-void SetEscTraps(App& app, bool on) { app.state.traps.esc.fill(on); }
+void SetEscTraps(App& app, bool on) {
+  app.state.traps.esc.fill(on);
+}
 
 void BindCalculatorKeys(App& app) {
   SetEscTraps(app, false);
@@ -136,7 +161,9 @@ void RunPendingTraps(App& app) {
   }
 }
 
-void RunFunctionKeyCommand(App& app, int n) { RunTrapAction(app, n - 1); }
+void RunFunctionKeyCommand(App& app, int n) {
+  RunTrapAction(app, n - 1);
+}
 
 void RunHelpCommand(App& app) {
   SetFunctionKeyTrap(app, 1, false);

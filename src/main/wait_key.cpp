@@ -91,6 +91,8 @@ void WaitKey(App& app) {
   HidePointer(app);
 }
 
-void PostEvent(App& app, int n) { app.state.pending_event = n; }
+void PostEvent(App& app, int n) {
+  app.state.pending_event = n;
+}
 
 }  // namespace zav

@@ -12,30 +12,40 @@ namespace zav {
 namespace {
 
 struct AreaSpec {
-  int x1, y1, x2, y2;          // DesignGrid
-  std::size_t buffer_bytes;    // what the overlay allocates for the image
+  int x1, y1, x2, y2;        // DesignGrid
+  std::size_t buffer_bytes;  // what the overlay allocates for the image
 };
 
 // The whole screen is sized to the mode: the 640 x 350 sixteen-colour image does not fit the
 // 64 KB the other areas are held to.
 AreaSpec SpecOf(ScreenArea area) {
   switch (area) {
-    case ScreenArea::kSketchStrip: return {0, 175, 639, 344, 16384 * 4};
-    case ScreenArea::kCalculatorPopup: return {0, 175, 639, 349, 16384 * 4};
-    case ScreenArea::kPrintDialog: return {151, 195, 639, 236, 6100 * 2};
-    case ScreenArea::kExitBox: return {294, 187, 344, 212, 700 * 2};
-    case ScreenArea::kWholeScreen: break;
+    case ScreenArea::kSketchStrip:
+      return {0, 175, 639, 344, 16384 * 4};
+    case ScreenArea::kCalculatorPopup:
+      return {0, 175, 639, 349, 16384 * 4};
+    case ScreenArea::kPrintDialog:
+      return {151, 195, 639, 236, 6100 * 2};
+    case ScreenArea::kExitBox:
+      return {294, 187, 344, 212, 700 * 2};
+    case ScreenArea::kWholeScreen:
+      break;
   }
   return {0, 0, 0, 0, 0};
 }
 
 std::optional<SavedArea>& SlotOf(State& state, ScreenArea area) {
   switch (area) {
-    case ScreenArea::kWholeScreen: return state.saved_screen;
-    case ScreenArea::kSketchStrip: return state.saved_sketch_strip;
-    case ScreenArea::kCalculatorPopup: return state.saved_popup;
-    case ScreenArea::kPrintDialog: return state.saved_print_dialog;
-    case ScreenArea::kExitBox: break;
+    case ScreenArea::kWholeScreen:
+      return state.saved_screen;
+    case ScreenArea::kSketchStrip:
+      return state.saved_sketch_strip;
+    case ScreenArea::kCalculatorPopup:
+      return state.saved_popup;
+    case ScreenArea::kPrintDialog:
+      return state.saved_print_dialog;
+    case ScreenArea::kExitBox:
+      break;
   }
   return state.saved_exit_box;
 }
@@ -55,7 +65,8 @@ DeviceRect DeviceRectOf(const App& app, ScreenArea area) {
 void KeepCells(const App& app, SavedArea& saved) {
   for (int row = saved.first_row; row <= saved.last_row; ++row)
     for (int column = saved.first_column; column <= saved.last_column; ++column)
-      saved.cells.push_back({app.display.CharacterAt(row, column), app.display.AttributeAt(row, column)});
+      saved.cells.push_back(
+          {app.display.CharacterAt(row, column), app.display.AttributeAt(row, column)});
 }
 
 // The text cells lying wholly inside a device rectangle: the screen dump and cell read-back see
@@ -132,7 +143,9 @@ void SaveScreen(App& app) {
   app.display.ClearScreen();
 }
 
-void RestoreScreen(App& app) { RestoreArea(app, ScreenArea::kWholeScreen); }
+void RestoreScreen(App& app) {
+  RestoreArea(app, ScreenArea::kWholeScreen);
+}
 
 void SketchStripSave(App& app, int flag) {
   if (app.state.display_kind == 0) return;

@@ -22,7 +22,8 @@ TEST(ParseTextList, ReadsEachItemByPosition) {
       {"1022520BALL CHECK FUNCTIONS", {{2, 25, "BALL CHECK FUNCTIONS"}}},
       // The length says 80; the string ends after 79 characters and only those are printed.
       {"1250180F1=Help  F5=Calc  F6=Exit  F7=Print  F8=DMS<>DD  F9=IN<>MM  F10=Menu  R/ESC=Top",
-       {{25, 1, "F1=Help  F5=Calc  F6=Exit  F7=Print  F8=DMS<>DD  F9=IN<>MM  F10=Menu  R/ESC=Top"}}},
+       {{25, 1,
+         "F1=Help  F5=Calc  F6=Exit  F7=Print  F8=DMS<>DD  F9=IN<>MM  F10=Menu  R/ESC=Top"}}},
       {"2180330Right triangles need two parts190330Non right triangles need three",
        {{18, 3, "Right triangles need two parts"}, {19, 3, "Non right triangles need three"}}},
       {"1020503ABCtrailing", {{2, 5, "ABC"}}},
@@ -31,7 +32,9 @@ TEST(ParseTextList, ReadsEachItemByPosition) {
   EXPECT_EQ(ParseTextList(cases[1].layout)[0].text.size(), 79u);
 }
 
-LineItem Solid(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, false, 0xFFFF}; }
+LineItem Solid(int x1, int y1, int x2, int y2) {
+  return {x1, y1, x2, y2, false, 0xFFFF};
+}
 
 TEST(ParseLineList, TakesSuffixesAndBlanksOnlyWhereTheyStand) {
   struct Case {

@@ -18,11 +18,11 @@ TEST(NextItem, MovesAndWrapsEighteenToAColumn) {
     int current, key, count, next;
   };
   const Case cases[] = {
-      {1, kScanUp, 8, 8},      {8, kScanDown, 8, 1},     {3, kScanLeft, 8, 3},
-      {3, kScanRight, 8, 3},   {4, 'x', 8, 5},           {2, kScanUp, 8, 1},
-      {5, kScanRight, 30, 23}, {23, kScanRight, 30, 5},  {15, kScanRight, 30, 15},
-      {5, kScanLeft, 30, 23},  {23, kScanLeft, 30, 5},   {15, kScanLeft, 30, 15},
-      {20, kScanLeft, 40, 2},  {2, kScanLeft, 40, 38},   {30, kScanDown, 30, 1},
+      {1, kScanUp, 8, 8},      {8, kScanDown, 8, 1},    {3, kScanLeft, 8, 3},
+      {3, kScanRight, 8, 3},   {4, 'x', 8, 5},          {2, kScanUp, 8, 1},
+      {5, kScanRight, 30, 23}, {23, kScanRight, 30, 5}, {15, kScanRight, 30, 15},
+      {5, kScanLeft, 30, 23},  {23, kScanLeft, 30, 5},  {15, kScanLeft, 30, 15},
+      {20, kScanLeft, 40, 2},  {2, kScanLeft, 40, 38},  {30, kScanDown, 30, 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(NextItem(c.current, c.key, c.count), c.next)

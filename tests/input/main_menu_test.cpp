@@ -23,12 +23,18 @@ TEST(NextIcon, FollowsTheGridAndWraps) {
     int from, key, to;
   };
   const Case cases[] = {
-      {kBall, kScanLeft, kDovetail},     {kSine, kScanRight, kSpeed},
-      {kTriangle, kScanUp, kCalc},       {kCalc, kScanDown, kTriangle},
-      {kDovetail, kScanRight, kBall},    {kSpeed, kScanLeft, kSine},
-      {kChords, kScanDown, kSine},       {kBolt, kScanUp, kSpeed},
-      {kTriangle, 'x', kBolt},           {kBall, kEscapeKey, kDovetail},
-      {kCalc, 'x', kSine},               {kSine, 13 + 1, kSpeed},
+      {kBall, kScanLeft, kDovetail},
+      {kSine, kScanRight, kSpeed},
+      {kTriangle, kScanUp, kCalc},
+      {kCalc, kScanDown, kTriangle},
+      {kDovetail, kScanRight, kBall},
+      {kSpeed, kScanLeft, kSine},
+      {kChords, kScanDown, kSine},
+      {kBolt, kScanUp, kSpeed},
+      {kTriangle, 'x', kBolt},
+      {kBall, kEscapeKey, kDovetail},
+      {kCalc, 'x', kSine},
+      {kSine, 13 + 1, kSpeed},
   };
   for (const Case& c : cases) EXPECT_EQ(NextIcon(c.from, c.key), c.to) << c.from << " " << c.key;
 }

@@ -86,13 +86,18 @@ TEST_P(DispatchClickTest, ActsOnWhereTheClickFell) {
 }
 
 // Text row r and column c of the 640 x 350 display, in device pixels.
-constexpr int X(int column) { return (column - 1) * 8 + 4; }
-constexpr int Y(int row) { return (row - 1) * 14 + 7; }
+constexpr int X(int column) {
+  return (column - 1) * 8 + 4;
+}
+constexpr int Y(int row) {
+  return (row - 1) * 14 + 7;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     HitMap, DispatchClickTest,
     testing::Values(
-        ClickCase{"TriangleIcon", "M", 9, 300, 150, 0, "start A restart", "", kAny, kAny, kAny, 252},
+        ClickCase{"TriangleIcon", "M", 9, 300, 150, 0, "start A restart", "", kAny, kAny, kAny,
+                  252},
         ClickCase{"SpeedAndFeedIcon", "M", 9, 258, 242, 0, "start SP restart", ""},
         ClickCase{"IconOnTheShortDisplay", "M", 8, 300, 80, 0, "start A restart", ""},
         ClickCase{"BetweenIcons", "M", 9, 200, 150, 0, "", ""},
@@ -112,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"KeyLineTop", "A", 9, X(80), Y(25), 1, "", "r"},
         ClickCase{"KeyLineGap", "A", 9, X(8), Y(25), 1, "", ""},
         ClickCase{"CalculatorHelp", "F", 9, X(8), Y(25), 1, "help", ""},
-        ClickCase{"CalculatorNew", "F", 9, X(11), Y(25), 1, "formula_new", "", kAny, kAny, kAny, 13},
+        ClickCase{"CalculatorNew", "F", 9, X(11), Y(25), 1, "formula_new", "", kAny, kAny, kAny,
+                  13},
         ClickCase{"CalculatorSelect", "pop", 9, X(31), Y(25), 1, "formula_select", ""},
         ClickCase{"CalculatorEdit", "F", 9, X(33), Y(25), 1, "formula_edit", ""},
         ClickCase{"CalculatorLibraryF8", "F", 9, X(53), Y(25), 1, "library_f8", ""},

@@ -33,13 +33,13 @@ TEST_P(WaitKeyReads, OneKeyAsTextAndCode) {
   EXPECT_FALSE(h.front.PointerVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, WaitKeyReads,
-    testing::Values(KeyCase{"a", 'a', "a"}, KeyCase{"<Enter>", 13, "\r"},
-                    KeyCase{"<Down>", 80, ExtendedKey(kScanDown)},
-                    KeyCase{"P", 80, "P"},  // the letters share the arrows' codes
-                    KeyCase{"<rclick 10 10>", 32, " "},
-                    KeyCase{"<Left>", 75, ExtendedKey(kScanLeft)}));
+INSTANTIATE_TEST_SUITE_P(Keys, WaitKeyReads,
+                         testing::Values(KeyCase{"a", 'a', "a"}, KeyCase{"<Enter>", 13, "\r"},
+                                         KeyCase{"<Down>", 80, ExtendedKey(kScanDown)},
+                                         KeyCase{"P", 80,
+                                                 "P"},  // the letters share the arrows' codes
+                                         KeyCase{"<rclick 10 10>", 32, " "},
+                                         KeyCase{"<Left>", 75, ExtendedKey(kScanLeft)}));
 
 TEST(WaitKey, ReturnsAnEventPostedByATrap) {
   HeadlessApp h("<F1>b");
@@ -165,7 +165,8 @@ TEST(Traps, EscRearmsTheOverlayKeysAndResetsTheDrawWindow) {
   h.display.SetDrawWindow(100, 100, 200, 200);
   WaitKey(h.app);
   EXPECT_EQ(h.app.state.last_key, kEscapeKey);
-  for (int n = 0; n < 10; ++n) EXPECT_TRUE(h.app.state.traps.function_key[static_cast<std::size_t>(n)]);
+  for (int n = 0; n < 10; ++n)
+    EXPECT_TRUE(h.app.state.traps.function_key[static_cast<std::size_t>(n)]);
   h.display.Plot(0, 0, 3);
   EXPECT_EQ(h.display.PointAt(0, 0), 3);  // no longer relative to the window at (100, 100)
 }

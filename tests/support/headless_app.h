@@ -17,7 +17,8 @@
 namespace zav::testing_support {
 
 struct HeadlessApp {
-  explicit HeadlessApp(std::string_view script = "", std::vector<int> modes = {9}, bool mono = false)
+  explicit HeadlessApp(std::string_view script = "", std::vector<int> modes = {9},
+                       bool mono = false)
       : front(ParseScript(script), {std::move(modes), mono}),
         display(front.OfferedModes()),
         app(display, front) {

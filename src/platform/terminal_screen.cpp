@@ -155,7 +155,8 @@ TerminalScreen::TerminalScreen() : curses_(std::make_unique<Curses>()) {
   if (!curses_->screen) {
     ReleaseTerminal();
     const char* type = std::getenv("TERM");
-    throw TerminalUnavailable(std::string("terminal type '") + (type ? type : "") + "' is unknown");
+    if (!type || !*type) throw TerminalUnavailable("TERM is not set: the terminal type is unknown");
+    throw TerminalUnavailable(std::string("terminal type '") + type + "' is unknown");
   }
   set_term(curses_->screen);
   raw();  // Ctrl+C, Ctrl+S, Ctrl+V ... are keys of the field editor
@@ -165,7 +166,10 @@ TerminalScreen::TerminalScreen() : curses_(std::make_unique<Curses>()) {
   keypad(stdscr, FALSE);  // the bytes go to our own decoder
   meta(stdscr, TRUE);
   typeahead(-1);  // a key waiting must not cut a frame short: input is read elsewhere
-  if (has_colors()) start_color();
+  if (has_colors()) {
+    start_color();
+    use_default_colors();  // the margins of a larger terminal keep the terminal's own colours
+  }
   curses_->depth = ChooseColourDepth(Capabilities());
   curses_->glyphs = Glyphs();
   curses_->PlaceCursor(false, 0, 0);

@@ -65,14 +65,14 @@ class PtyProgram {
     std::string text;
     const auto end = Clock::now() + std::chrono::milliseconds(timeout_ms);
     while (text.find(marker) == std::string::npos && Clock::now() < end)
-      if (!ReadSome(text, 20)) break;
+      if (ReadSome(text, 20) == Read::kClosed) break;
     return text;
   }
 
   // Reads until the program has written nothing for quiet_ms.
   std::string ReadUntilQuiet(int quiet_ms) {
     std::string text;
-    while (ReadSome(text, quiet_ms)) {
+    while (ReadSome(text, quiet_ms) == Read::kSome) {
     }
     return text;
   }
@@ -93,15 +93,18 @@ class PtyProgram {
   }
 
  private:
-  // Appends what arrives within timeout_ms; false when nothing did.
-  bool ReadSome(std::string& text, int timeout_ms) {
+  enum class Read { kSome, kNothing, kClosed };
+
+  // Appends what arrives within timeout_ms.
+  Read ReadSome(std::string& text, int timeout_ms) {
     pollfd fd{master_, POLLIN, 0};
-    if (poll(&fd, 1, timeout_ms) <= 0 || !(fd.revents & POLLIN)) return false;
+    if (poll(&fd, 1, timeout_ms) <= 0) return Read::kNothing;
+    if (!(fd.revents & POLLIN)) return Read::kClosed;
     char buffer[8192];
     const ssize_t got = read(master_, buffer, sizeof buffer);
-    if (got <= 0) return false;
+    if (got <= 0) return Read::kClosed;
     text.append(buffer, static_cast<std::size_t>(got));
-    return true;
+    return Read::kSome;
   }
 
   int master_ = -1;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "platform/display.h"
@@ -46,7 +48,8 @@ std::string Codes(const std::string& key) {
   return text;
 }
 
-// Row 6 lists the keys read, row 7 the last mouse report; "q" ends with status 0.
+// Row 6 lists the keys read, row 7 the last mouse report; "q" ends with status 0, "!" with
+// an exception that nothing catches.
 int ShowPage() {
   try {
     TerminalFrontEnd front;
@@ -60,6 +63,7 @@ int ShowPage() {
       front.Present(display);
       const std::string key = front.ReadKey();
       if (key == "q") return 0;
+      if (key == "!") throw std::logic_error("a fault nothing catches");
       display.SetColour(7, 0);
       if (!key.empty()) display.PrintText("[" + Codes(key) + "]");
       const MouseSample mouse = front.ReadMouse();
@@ -180,17 +184,25 @@ TEST_F(Page, SmallTerminalShowsNoticeAndHoldsInputBack) {
   EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
 }
 
-// Ended from outside, the program still leaves the terminal as it found it.
-TEST_F(Page, SignalsRestoreTheTerminal) {
-  for (const std::string signal : {"TERM", "HUP", "INT"}) {
+// Ended from outside, or by a fault, the program still leaves the terminal as it found it.
+TEST_F(Page, SignalsAndFaultsRestoreTheTerminal) {
+  for (const std::string signal : {"TERM", "HUP", "INT", "fault"}) {
     TmuxSession tmux(PageCommand("xterm-256color"), 80, 25);
     ASSERT_TRUE(tmux.WaitForText("RESULT"));
     EXPECT_EQ(tmux.Format("#{alternate_on}#{mouse_sgr_flag}#{mouse_standard_flag}"), "111");
-    const std::string pid = tmux.Format("#{pane_pid}");
-    // The pane runs sh, and sh runs this binary.
-    std::system(("kill -s " + signal + " $(pgrep -P " + pid + ")").c_str());
+    if (signal == "fault") {
+      tmux.Send("!");
+    } else {
+      // The pane runs sh, and sh runs this binary.
+      const std::string pid = tmux.Format("#{pane_pid}");
+      std::system(("kill -s " + signal + " $(pgrep -P " + pid + ")").c_str());
+    }
     const int status = tmux.ExitStatus();
-    EXPECT_GT(status, 128) << signal;
+    EXPECT_EQ(status, 128 + (signal == "TERM"  ? SIGTERM
+                             : signal == "HUP" ? SIGHUP
+                             : signal == "INT" ? SIGINT
+                                               : SIGABRT))
+        << signal;
     EXPECT_EQ(tmux.Format("#{alternate_on}#{mouse_sgr_flag}#{mouse_standard_flag}#{cursor_flag}"),
               "0001") << signal;
     EXPECT_EQ(tmux.ModesAfter(), tmux.ModesBefore()) << signal;

@@ -8,11 +8,21 @@ namespace {
 
 // The 16 standard colours as a VGA showed them, in ANSI order (red before blue), so that the
 // 16 colours of the emulated adapter each find their own terminal colour.
-constexpr std::array<Rgb, 16> kStandard{{{0, 0, 0},       {170, 0, 0},     {0, 170, 0},
-                                         {170, 85, 0},    {0, 0, 170},     {170, 0, 170},
-                                         {0, 170, 170},   {170, 170, 170}, {85, 85, 85},
-                                         {255, 85, 85},   {85, 255, 85},   {255, 255, 85},
-                                         {85, 85, 255},   {255, 85, 255},  {85, 255, 255},
+constexpr std::array<Rgb, 16> kStandard{{{0, 0, 0},
+                                         {170, 0, 0},
+                                         {0, 170, 0},
+                                         {170, 85, 0},
+                                         {0, 0, 170},
+                                         {170, 0, 170},
+                                         {0, 170, 170},
+                                         {170, 170, 170},
+                                         {85, 85, 85},
+                                         {255, 85, 85},
+                                         {85, 255, 85},
+                                         {255, 255, 85},
+                                         {85, 85, 255},
+                                         {255, 85, 255},
+                                         {85, 255, 255},
                                          {255, 255, 255}}};
 
 constexpr std::array<int, 6> kCubeLevels{0, 95, 135, 175, 215, 255};
@@ -31,7 +41,9 @@ int NearestCubeLevel(int value) {
   return best;
 }
 
-int Luma(Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; }
+int Luma(Rgb c) {
+  return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+}
 
 // Without colours the attribute survives as light-on-dark or dark-on-light, and bright.
 CellColours MonoLook(Rgb foreground, Rgb background) {
@@ -43,7 +55,9 @@ CellColours MonoLook(Rgb foreground, Rgb background) {
   return look;
 }
 
-int Packed(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
+int Packed(Rgb c) {
+  return (c.r << 16) | (c.g << 8) | c.b;
+}
 
 CellColours ColourLook(int attribute, Rgb foreground, Rgb background, ColourDepth depth) {
   switch (depth) {
@@ -98,7 +112,9 @@ int NearestOf16(Rgb rgb) {
 
 int NearestOf256(Rgb rgb) {
   const int r = NearestCubeLevel(rgb.r), g = NearestCubeLevel(rgb.g), b = NearestCubeLevel(rgb.b);
-  auto level = [](int i) { return static_cast<std::uint8_t>(kCubeLevels[static_cast<std::size_t>(i)]); };
+  auto level = [](int i) {
+    return static_cast<std::uint8_t>(kCubeLevels[static_cast<std::size_t>(i)]);
+  };
   const Rgb cube{level(r), level(g), level(b)};
   // The grey ramp 232..255 runs 8, 18, ... 238 and catches greys the cube misses.
   const int grey_step = std::min(std::max((rgb.r + rgb.g + rgb.b) / 3 - 3, 0) / 10, 23);

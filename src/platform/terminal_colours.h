@@ -22,9 +22,9 @@ enum class ColourDepth {
 // What the terminal description and the environment say about colour.
 struct ColourCapabilities {
   bool has_colours = false;
-  int colours = 0;           // colour numbers the terminal takes
-  bool can_change = false;   // it can redefine a colour number
-  bool direct_rgb = false;   // its colour numbers are RGB values
+  int colours = 0;             // colour numbers the terminal takes
+  bool can_change = false;     // it can redefine a colour number
+  bool direct_rgb = false;     // its colour numbers are RGB values
   std::string_view colorterm;  // $COLORTERM
 };
 

@@ -26,7 +26,9 @@ std::int64_t NowMs() {
 
 }  // namespace
 
-bool TerminalAttached() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+bool TerminalAttached() {
+  return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+}
 
 TerminalFrontEnd::TerminalFrontEnd(TerminalSettings settings)
     : screen_(std::make_unique<TerminalScreen>()) {
@@ -144,9 +146,14 @@ void TerminalFrontEnd::EnqueueMouse(const TerminalMouse& mouse) {
 // again at once rather than at the program's next frame.
 void TerminalFrontEnd::FollowTerminal() {
   switch (TakeTerminalWake()) {
-    case TerminalWake::kNone: return;
-    case TerminalWake::kResized: screen_->Resize(); break;
-    case TerminalWake::kResumed: screen_->Resume(); break;
+    case TerminalWake::kNone:
+      return;
+    case TerminalWake::kResized:
+      screen_->Resize();
+      break;
+    case TerminalWake::kResumed:
+      screen_->Resume();
+      break;
   }
   size_ = screen_->Size();
   origin_ = CentreScreen(size_);

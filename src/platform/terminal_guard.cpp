@@ -29,8 +29,8 @@ bool exit_hook_registered = false;
 
 // Ended from outside, or the program itself has died: restore, then end the default way so
 // that the parent sees the true cause.
-constexpr std::array<int, 9> kEndingSignals{SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                            SIGBUS,  SIGFPE,  SIGILL, SIGABRT};
+constexpr std::array<int, 9> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                            SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 constexpr std::array<int, 3> kWakeSignals{SIGWINCH, SIGCONT, SIGTSTP};
 std::array<struct sigaction, kEndingSignals.size() + kWakeSignals.size()> previous_actions;
 
@@ -81,7 +81,9 @@ void OnStop(int) {
   errno = saved_errno;
 }
 
-void OnWakeSignal(int signal_number) { Wake(signal_number == SIGWINCH ? 'W' : 'C'); }
+void OnWakeSignal(int signal_number) {
+  Wake(signal_number == SIGWINCH ? 'W' : 'C');
+}
 
 void OnTerminate() {
   RestoreTerminal();
@@ -135,12 +137,16 @@ void ReleaseTerminal() {
   if (!guarded) return;
   guarded = 0;
   std::size_t slot = 0;
-  for (int signal_number : kEndingSignals) sigaction(signal_number, &previous_actions[slot++], nullptr);
-  for (int signal_number : kWakeSignals) sigaction(signal_number, &previous_actions[slot++], nullptr);
+  for (int signal_number : kEndingSignals)
+    sigaction(signal_number, &previous_actions[slot++], nullptr);
+  for (int signal_number : kWakeSignals)
+    sigaction(signal_number, &previous_actions[slot++], nullptr);
   std::set_terminate(previous_terminate);
 }
 
-int TerminalWakeFd() { return guarded ? wake_pipe[0] : -1; }
+int TerminalWakeFd() {
+  return guarded ? wake_pipe[0] : -1;
+}
 
 TerminalWake TakeTerminalWake() {
   TerminalWake wake = TerminalWake::kNone;

@@ -27,14 +27,22 @@ constexpr char kEscByte = 0x1B;
 // A CSI sequence longer than this is noise, not a key.
 constexpr std::size_t kLongestSequence = 32;
 
-Step Skip(std::size_t consumed) { return {consumed, std::nullopt, std::nullopt}; }
-Step KeyStep(std::size_t consumed, std::string key) { return {consumed, std::move(key), std::nullopt}; }
+Step Skip(std::size_t consumed) {
+  return {consumed, std::nullopt, std::nullopt};
+}
+Step KeyStep(std::size_t consumed, std::string key) {
+  return {consumed, std::move(key), std::nullopt};
+}
 Step ExtendedStep(std::size_t consumed, int scan) {
   return scan ? KeyStep(consumed, ExtendedKey(scan)) : Skip(consumed);
 }
-Step EscStep() { return KeyStep(1, std::string(1, kEsc)); }
+Step EscStep() {
+  return KeyStep(1, std::string(1, kEsc));
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Alt with a letter gives code 0 and the letter key's scan code, as on the PC keyboard.
 int AltLetterScan(char c) {
@@ -51,13 +59,22 @@ int AltLetterScan(char c) {
 // "CSI n ~": vt220 and rxvt editing keys, F1-F5 of vt and rxvt, F6-F10 of everyone.
 int TildeScan(int n) {
   switch (n) {
-    case 1: case 7: return kScanHome;
-    case 2: return kScanIns;
-    case 3: return kScanDel;
-    case 4: case 8: return kScanEnd;
-    case 5: return kScanPgUp;
-    case 6: return kScanPgDn;
-    default: break;
+    case 1:
+    case 7:
+      return kScanHome;
+    case 2:
+      return kScanIns;
+    case 3:
+      return kScanDel;
+    case 4:
+    case 8:
+      return kScanEnd;
+    case 5:
+      return kScanPgUp;
+    case 6:
+      return kScanPgDn;
+    default:
+      break;
   }
   if (n >= 11 && n <= 15) return kScanF1 + n - 11;
   if (n >= 17 && n <= 21) return kScanF1 + 5 + n - 17;
@@ -67,8 +84,8 @@ int TildeScan(int n) {
 // The final letter of "CSI ... x" and "SS3 x": cursor keys, Home/End, xterm's F1-F4.
 int LetterScan(char final) {
   constexpr std::string_view kLetters = "ABCDHFPQRSZ";
-  constexpr std::array<int, 11> kScans{kScanUp,   kScanDown,  kScanRight, kScanLeft,
-                                       kScanHome, kScanEnd,   kScanF1,    kScanF1 + 1,
+  constexpr std::array<int, 11> kScans{kScanUp,     kScanDown,   kScanRight, kScanLeft,
+                                       kScanHome,   kScanEnd,    kScanF1,    kScanF1 + 1,
                                        kScanF1 + 2, kScanF1 + 3, 15};  // 15: Shift+Tab
   const std::size_t at = kLetters.find(final);
   return at == std::string_view::npos ? 0 : kScans[at];
@@ -175,11 +192,18 @@ Step DecodeUtf8Text(std::string_view bytes, bool give_up) {
 Step DecodeOne(std::string_view bytes, bool give_up) {
   const unsigned char byte = static_cast<unsigned char>(bytes[0]);
   switch (byte) {
-    case kEscByte: return DecodeEscape(bytes, give_up);
-    case '\r': case '\n': return KeyStep(1, std::string(1, kEnter));
-    case 8: case 127: return KeyStep(1, std::string(1, kBackspace));
-    case 0: return Skip(1);
-    default: break;
+    case kEscByte:
+      return DecodeEscape(bytes, give_up);
+    case '\r':
+    case '\n':
+      return KeyStep(1, std::string(1, kEnter));
+    case 8:
+    case 127:
+      return KeyStep(1, std::string(1, kBackspace));
+    case 0:
+      return Skip(1);
+    default:
+      break;
   }
   if (byte < 0x80) return KeyStep(1, std::string(1, static_cast<char>(byte)));
   return DecodeUtf8Text(bytes, give_up);

@@ -83,7 +83,9 @@ ColourCapabilities Capabilities() {
   return caps;
 }
 
-int Thousandths(std::uint8_t gun) { return gun * 1000 / 255; }
+int Thousandths(std::uint8_t gun) {
+  return gun * 1000 / 255;
+}
 
 struct CellStyle {
   attr_t attributes = A_NORMAL;
@@ -179,11 +181,17 @@ TerminalScreen::TerminalScreen() : curses_(std::make_unique<Curses>()) {
   SetTerminalRestoreBytes(restore);
 }
 
-TerminalScreen::~TerminalScreen() { Close(); }
+TerminalScreen::~TerminalScreen() {
+  Close();
+}
 
-ColourDepth TerminalScreen::Depth() const { return curses_->depth; }
+ColourDepth TerminalScreen::Depth() const {
+  return curses_->depth;
+}
 
-TerminalSize TerminalScreen::Size() const { return {getmaxy(stdscr), getmaxx(stdscr)}; }
+TerminalSize TerminalScreen::Size() const {
+  return {getmaxy(stdscr), getmaxx(stdscr)};
+}
 
 void TerminalScreen::Resize() {
   winsize size{};
@@ -203,7 +211,8 @@ void TerminalScreen::Resume() {
 
 void TerminalScreen::DrawPage(const Display& display, ScreenOrigin origin) {
   std::array<Rgb, 16> colours;
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = display.ColourOf(static_cast<int>(i));
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = display.ColourOf(static_cast<int>(i));
   curses_->Restyle(colours);
   const Page& page = display.VisiblePage();
   for (int row = 0; row < kTextRows; ++row) {

@@ -16,7 +16,9 @@ struct DepthCase {
 
 class Depth : public testing::TestWithParam<DepthCase> {};
 
-TEST_P(Depth, FollowsTheTerminal) { EXPECT_EQ(ChooseColourDepth(GetParam().caps), GetParam().expected); }
+TEST_P(Depth, FollowsTheTerminal) {
+  EXPECT_EQ(ChooseColourDepth(GetParam().caps), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Depth,
@@ -42,7 +44,9 @@ TEST(Nearest, EachAdapterColourFindsItsOwnStandardColour) {
   // CGA order (blue before red) -> ANSI order (red before blue).
   constexpr std::array<int, 16> kAnsi{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
   for (int i = 0; i < 16; ++i)
-    EXPECT_EQ(NearestOf16(TextColours()[static_cast<std::size_t>(i)]), kAnsi[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(NearestOf16(TextColours()[static_cast<std::size_t>(i)]),
+              kAnsi[static_cast<std::size_t>(i)])
+        << i;
 }
 
 TEST(Nearest, Of256TakesCubeOrGreyRamp) {
@@ -57,8 +61,8 @@ TEST(Nearest, Of256TakesCubeOrGreyRamp) {
 
 TEST(Attributes, BrightForegroundIsBoldOnEightColours) {
   const AttributeLooks looks = MapAttributes(TextColours(), ColourDepth::kEight);
-  EXPECT_EQ(looks[0x1F], (CellColours{7, 4, true, false, false}));   // bright white on blue
-  EXPECT_EQ(looks[0x0E], (CellColours{3, 0, true, false, false}));   // yellow on black
+  EXPECT_EQ(looks[0x1F], (CellColours{7, 4, true, false, false}));  // bright white on blue
+  EXPECT_EQ(looks[0x0E], (CellColours{3, 0, true, false, false}));  // yellow on black
   EXPECT_EQ(looks[0x07], (CellColours{7, 0, false, false, false}));
   EXPECT_EQ(looks[0xE1], (CellColours{4, 3, false, false, false}));  // no bright backgrounds
 }

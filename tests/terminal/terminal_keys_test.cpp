@@ -12,10 +12,18 @@ namespace {
 
 using Inputs = std::vector<TerminalInput>;
 
-TerminalInput Key(std::string key) { return {TerminalInputKind::kKey, std::move(key), {}}; }
-TerminalInput Ext(int scan) { return Key(ExtendedKey(scan)); }
-TerminalInput F(int n) { return Key(FunctionKey(n)); }
-TerminalInput Code(int code) { return Key(std::string(1, static_cast<char>(code))); }
+TerminalInput Key(std::string key) {
+  return {TerminalInputKind::kKey, std::move(key), {}};
+}
+TerminalInput Ext(int scan) {
+  return Key(ExtendedKey(scan));
+}
+TerminalInput F(int n) {
+  return Key(FunctionKey(n));
+}
+TerminalInput Code(int code) {
+  return Key(std::string(1, static_cast<char>(code)));
+}
 TerminalInput Mouse(int buttons, int column, int row) {
   return {TerminalInputKind::kMouse, "", {buttons, column, row}};
 }
@@ -54,13 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DecodeCase{"a7 .Z", {Key("a"), Key("7"), Key(" "), Key("."), Key("Z")}},
                     DecodeCase{"\r\n", {Code(kEnter), Code(kEnter)}},
                     DecodeCase{"\x7F\b\t", {Code(kBackspace), Code(kBackspace), Code(kTab)}},
-                    DecodeCase{"\x01\x13\x16\x19\x1A", {Code(1), Code(19), Code(22), Code(25), Code(26)}},
+                    DecodeCase{"\x01\x13\x16\x19\x1A",
+                               {Code(1), Code(19), Code(22), Code(25), Code(26)}},
                     DecodeCase{std::string("\0x", 2), {Key("x")}},
                     // UTF-8 becomes PC character codes; a character the set lacks is dropped.
                     DecodeCase{"45\xC2\xB0", {Key("4"), Key("5"), Code(248)}},
                     DecodeCase{"\xC2\xBD\xCF\x80\xE2\x94\x82", {Code(171), Code(227), Code(179)}},
-                    DecodeCase{"\xE2\x82\xAC" "x", {Key("x")}},
-                    DecodeCase{"\xFF" "x", {Key("x")}}));
+                    DecodeCase{"\xE2\x82\xAC"
+                               "x",
+                               {Key("x")}},
+                    DecodeCase{"\xFF"
+                               "x",
+                               {Key("x")}}));
 
 INSTANTIATE_TEST_SUITE_P(
     EditingKeys, Decoding,
@@ -75,22 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"\x1B[2~\x1B[3~\x1B[5~\x1B[6~",
                    {Ext(kScanIns), Ext(kScanDel), Ext(kScanPgUp), Ext(kScanPgDn)}},
         DecodeCase{"\x1B[1;5A\x1B[3;2~", {Ext(kScanUp), Ext(kScanDel)}},  // modifiers dropped
-        DecodeCase{"\x1B[Z", {Ext(15)}},                                 // Shift+Tab
+        DecodeCase{"\x1B[Z", {Ext(15)}},                                  // Shift+Tab
         DecodeCase{"a\x1B[Ab", {Key("a"), Ext(kScanUp), Key("b")}}));
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, Decoding,
     testing::Values(
-        DecodeCase{"\x1BOP\x1BOQ\x1BOR\x1BOS", {F(1), F(2), F(3), F(4)}},              // xterm
+        DecodeCase{"\x1BOP\x1BOQ\x1BOR\x1BOS", {F(1), F(2), F(3), F(4)}},  // xterm
         DecodeCase{"\x1B[11~\x1B[12~\x1B[13~\x1B[14~\x1B[15~", {F(1), F(2), F(3), F(4), F(5)}},
         DecodeCase{"\x1B[[A\x1B[[B\x1B[[C\x1B[[D\x1B[[E", {F(1), F(2), F(3), F(4), F(5)}},
         DecodeCase{"\x1B[17~\x1B[18~\x1B[19~\x1B[20~\x1B[21~", {F(6), F(7), F(8), F(9), F(10)}},
         DecodeCase{"\x1B[1;2P\x1B[15;5~", {F(1), F(5)}},
         DecodeCase{"\x1B[23~\x1B[24~\x1B[99~x", {Key("x")}},  // F11, F12, unknown: no key
         // Alt+1 .. Alt+0 for terminals that keep F1 or F10.
-        DecodeCase{"\x1B" "1\x1B" "5\x1B" "9\x1B" "0", {F(1), F(5), F(9), F(10)}},
+        DecodeCase{"\x1B"
+                   "1\x1B"
+                   "5\x1B"
+                   "9\x1B"
+                   "0",
+                   {F(1), F(5), F(9), F(10)}},
         // Alt with a letter: code 0 and the letter key's scan code, as on the PC.
-        DecodeCase{"\x1Bq\x1B" "A\x1Bx\x1BM", {Ext(16), Ext(30), Ext(45), Ext(50)}}));
+        DecodeCase{"\x1Bq\x1B"
+                   "A\x1Bx\x1BM",
+                   {Ext(16), Ext(30), Ext(45), Ext(50)}}));
 
 INSTANTIATE_TEST_SUITE_P(
     MouseReports, Decoding,
@@ -101,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"\x1B[<0;1;1M\x1B[<2;1;1M\x1B[<0;2;1m",
                    {Mouse(1, 0, 0), Mouse(3, 0, 0), Mouse(2, 1, 0)}},
         DecodeCase{"\x1B[<0;300;120M", {Mouse(1, 299, 119)}},
-        DecodeCase{"\x1B[<16;4;4M", {Mouse(1, 3, 3)}},                   // Ctrl+click
+        DecodeCase{"\x1B[<16;4;4M", {Mouse(1, 3, 3)}},              // Ctrl+click
         DecodeCase{"\x1B[<64;3;4M\x1B[<65;3;4M\x1B[<35;5;5M", {}},  // wheel, bare motion
         DecodeCase{"\x1B[<0;2;2M\x1B[<32;6;7M", {Mouse(1, 1, 1), Mouse(1, 5, 6)}},  // drag
         // The original report: button, column and row as bytes offset by 32.

@@ -33,7 +33,8 @@ struct ClickCase {
 class Clicks : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(Clicks, LandInTheMiddleOfTheEmulatedCell) {
-  const std::optional<MouseSample> got = MouseOnScreen(GetParam().mouse, {2, 10}, GetParam().cell_width, 14);
+  const std::optional<MouseSample> got =
+      MouseOnScreen(GetParam().mouse, {2, 10}, GetParam().cell_width, 14);
   ASSERT_EQ(got.has_value(), GetParam().expected.has_value());
   if (!got) return;
   EXPECT_EQ(got->buttons, GetParam().expected->buttons);
@@ -47,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{{2, 89, 26}, 8, MouseSample{2, 79 * 8 + 4, 24 * 14 + 7}},
                     ClickCase{{0, 13, 5}, 8, MouseSample{0, 3 * 8 + 4, 3 * 14 + 7}},
                     ClickCase{{1, 13, 5}, 9, MouseSample{1, 3 * 9 + 4, 3 * 14 + 7}},  // mode 20
-                    ClickCase{{1, 9, 2}, 8, std::nullopt},
-                    ClickCase{{1, 90, 2}, 8, std::nullopt},
+                    ClickCase{{1, 9, 2}, 8, std::nullopt}, ClickCase{{1, 90, 2}, 8, std::nullopt},
                     ClickCase{{1, 10, 1}, 8, std::nullopt},
                     ClickCase{{1, 10, 27}, 8, std::nullopt}));
 

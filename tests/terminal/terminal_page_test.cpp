@@ -28,7 +28,10 @@ void DrawPage(Display& display) {
   display.MoveCursor(1, 1);
   display.PrintText("\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB");
   display.MoveCursor(2, 1);
-  display.PrintText("\xBA" "45\xF8" "30'\xF1\xBA");
+  display.PrintText(
+      "\xBA"
+      "45\xF8"
+      "30'\xF1\xBA");
   display.MoveCursor(3, 1);
   display.PrintText("\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
   // After a cell that differs in both colours, so that tmux spells out both for RESULT.
@@ -39,7 +42,8 @@ void DrawPage(Display& display) {
   display.PrintText("RESULT");
   display.SetColour(7, 0);
   display.MoveCursor(25, 1);
-  display.PrintText("F1=Help  F5=Calc  F6=Exit  F7=Print  F8=DMS<>DD  F9=IN<>MM  F10=Menu  R/ESC=Top");
+  display.PrintText(
+      "F1=Help  F5=Calc  F6=Exit  F7=Print  F8=DMS<>DD  F9=IN<>MM  F10=Menu  R/ESC=Top");
 }
 
 std::string Codes(const std::string& key) {
@@ -93,7 +97,8 @@ std::string PageCommand(const std::string& settings) {
          ShellQuoted(std::filesystem::read_symlink("/proc/self/exe").string());
 }
 
-const char kKeyLine[] = "F1=Help  F5=Calc  F6=Exit  F7=Print  F8=DMS<>DD  F9=IN<>MM  F10=Menu  R/ESC=Top";
+const char kKeyLine[] =
+    "F1=Help  F5=Calc  F6=Exit  F7=Print  F8=DMS<>DD  F9=IN<>MM  F10=Menu  R/ESC=Top";
 
 class Page : public testing::Test {
  protected:
@@ -103,11 +108,13 @@ class Page : public testing::Test {
 };
 
 struct TermCase {
-  std::string settings;  // TERM and any further variables
+  std::string settings;      // TERM and any further variables
   std::string result_style;  // how RESULT (yellow on blue) reaches the terminal
 };
 
-void PrintTo(const TermCase& c, std::ostream* out) { *out << c.settings; }
+void PrintTo(const TermCase& c, std::ostream* out) {
+  *out << c.settings;
+}
 
 class PageRendering : public Page, public testing::WithParamInterface<TermCase> {};
 
@@ -131,15 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TermCase{"xterm-256color", "\x1B[38;5;227m\x1B[48;5;19m"},
                     TermCase{"xterm-256color COLORTERM=truecolor", "\x1B[38;5;30m\x1B[48;5;17m"},
                     TermCase{"linux", "\x1B[1m\x1B[33m\x1B[44m"},
-                    TermCase{"xterm", "\x1B[1m\x1B[33m\x1B[44m"},
-                    TermCase{"vt100", "\x1B[1m"}));
+                    TermCase{"xterm", "\x1B[1m\x1B[33m\x1B[44m"}, TermCase{"vt100", "\x1B[1m"}));
 
 TEST_F(Page, KeysArriveAsTheKeyboardServicesGiveThem) {
   TmuxSession tmux(PageCommand("xterm-256color"), 80, 25);
   ASSERT_TRUE(tmux.WaitForText("RESULT"));
-  tmux.Send("a\xC2\xB0\r\x7F\x13");              // a, °, Enter, Backspace, Ctrl+S
-  tmux.Send("\x1B[A\x1BOP\x1B[[A\x1B" "1\x1B[21~\x1B" "0");  // Up, F1 three ways, F10 two ways
-  tmux.Send("\x1B");                              // Esc alone, after the escape delay
+  tmux.Send("a\xC2\xB0\r\x7F\x13");  // a, °, Enter, Backspace, Ctrl+S
+  tmux.Send(
+      "\x1B[A\x1BOP\x1B[[A\x1B"
+      "1\x1B[21~\x1B"
+      "0");           // Up, F1 three ways, F10 two ways
+  tmux.Send("\x1B");  // Esc alone, after the escape delay
   ASSERT_TRUE(tmux.WaitForText("[27 ]"));
   EXPECT_EQ(tmux.Capture()[5],
             "[97 ][248 ][13 ][8 ][19 ][0 72 ][0 59 ][0 59 ][0 59 ][0 68 ][0 68 ][27 ]");
@@ -204,7 +213,8 @@ TEST_F(Page, SignalsAndFaultsRestoreTheTerminal) {
                                                : SIGABRT))
         << signal;
     EXPECT_EQ(tmux.Format("#{alternate_on}#{mouse_sgr_flag}#{mouse_standard_flag}#{cursor_flag}"),
-              "0001") << signal;
+              "0001")
+        << signal;
     EXPECT_EQ(tmux.ModesAfter(), tmux.ModesBefore()) << signal;
   }
 }

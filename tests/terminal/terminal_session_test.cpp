@@ -23,7 +23,9 @@ const std::string kRow16 = "           Calculator";
 const std::string kRow16Exit = "           EXITulator";  // "EXIT" over the menu item
 
 // zavtrig with no arguments and no display: it must choose the terminal by itself.
-std::string Zavtrig(const std::string& term) { return "env -i TERM=" + term + " " + ShellQuoted(ZAV_BINARY); }
+std::string Zavtrig(const std::string& term) {
+  return "env -i TERM=" + term + " " + ShellQuoted(ZAV_BINARY);
+}
 
 class Session : public testing::Test {
  protected:
@@ -74,7 +76,9 @@ TEST_F(Session, MainMenuSelectionModeKeysAndExitConfirmation) {
   ASSERT_TRUE(Row(tmux, 15, kRow16Exit));
   tmux.Send("x");  // any other key goes back
   ASSERT_TRUE(Row(tmux, 15, kRow16));
-  tmux.Send("\x1B" "6");  // Alt+6 is F6 where the terminal keeps the F-keys
+  tmux.Send(
+      "\x1B"
+      "6");  // Alt+6 is F6 where the terminal keeps the F-keys
   ASSERT_TRUE(Row(tmux, 15, kRow16Exit));
   ExitAndExpectRestored(tmux);
 }
@@ -133,7 +137,8 @@ TEST(Speed, FirstFrameAndBytesPerSelectionMove) {
   ASSERT_TRUE(program.Started());
   const std::string first = program.ReadUntil("R/ESC=Top", 5000);
   const auto first_frame_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  PtyProgram::Clock::now() - program.StartTime()).count();
+                                  PtyProgram::Clock::now() - program.StartTime())
+                                  .count();
   ASSERT_NE(first.find("R/ESC=Top"), std::string::npos);
   program.ReadUntilQuiet(200);
 

@@ -20,7 +20,9 @@
 
 namespace zav::testing_support {
 
-inline bool TmuxAvailable() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
+inline bool TmuxAvailable() {
+  return std::system("tmux -V >/dev/null 2>&1") == 0;
+}
 
 // Single quotes for sh, so that any text passes as one word.
 inline std::string ShellQuoted(std::string_view text) {
@@ -79,7 +81,8 @@ class TmuxSession {
 
   // The pane's rows as text, trailing blanks removed; with_styles adds the SGR sequences.
   Screen Capture(bool with_styles = false) {
-    std::istringstream lines(Tmux(std::string("capture-pane -p") + (with_styles ? " -e" : "") + " -t zav"));
+    std::istringstream lines(
+        Tmux(std::string("capture-pane -p") + (with_styles ? " -e" : "") + " -t zav"));
     Screen screen;
     for (std::string line; std::getline(lines, line);) screen.push_back(line);
     return screen;
@@ -102,11 +105,13 @@ class TmuxSession {
   }
 
   bool WaitForText(const std::string& text, int timeout_ms = 5000) {
-    return WaitFor([&text](const Screen& screen) {
-      for (const std::string& line : screen)
-        if (line.find(text) != std::string::npos) return true;
-      return false;
-    }, timeout_ms);
+    return WaitFor(
+        [&text](const Screen& screen) {
+          for (const std::string& line : screen)
+            if (line.find(text) != std::string::npos) return true;
+          return false;
+        },
+        timeout_ms);
   }
 
   // The program's exit status as the shell saw it (128 + n for signal n); -1 while it runs.
@@ -127,7 +132,8 @@ class TmuxSession {
     std::string output;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[4096];
-      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, got);
       pclose(pipe);
     }
     return output;

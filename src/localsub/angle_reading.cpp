@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/numbers.h"
 
@@ -36,6 +37,13 @@ std::string_view Part(std::string_view text, std::size_t start, std::size_t end)
 
 DegreesReading Refused(AngleMessage message) {
   return {0, message};
+}
+
+// A text of some hundred digits reads as the largest double, which has no angle in radians.
+AngleReading Radians(double degrees) {
+  const double radians = DegreesToRadians(degrees);
+  if (!std::isfinite(radians)) return {0, AngleMessage::kDegreesInError};
+  return {radians, std::nullopt};
 }
 
 }  // namespace
@@ -76,7 +84,7 @@ DegreesReading ReadDmsDegrees(std::string_view text) {
 AngleReading ReadAngleText(std::string_view text, AngleMode mode, bool computed,
                            bool bolt_hole_screen) {
   const std::string_view trimmed = TrimBlanks(text);
-  if (computed) return {DegreesToRadians(LeadingNumber(trimmed)), std::nullopt};
+  if (computed) return Radians(LeadingNumber(trimmed));
   DegreesReading reading;
   if (mode == AngleMode::kDecimalDegrees) {
     if (std::count(trimmed.begin(), trimmed.end(), '.') >= 2) {
@@ -88,7 +96,7 @@ AngleReading ReadAngleText(std::string_view text, AngleMode mode, bool computed,
     if (reading.message) return {0, reading.message};
   }
   if (!bolt_hole_screen && reading.degrees >= 180) return {0, AngleMessage::kDegreesInError};
-  return {DegreesToRadians(reading.degrees), std::nullopt};
+  return Radians(reading.degrees);
 }
 
 }  // namespace zav

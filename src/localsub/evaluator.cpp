@@ -89,7 +89,7 @@ class Attempt {
     return tokens_[*before] == "(" && function && IsAngleFunction(tokens_[*function]);
   }
 
-  // Letters that spell no name were once dropped without a word: "2*x+3" became 5.
+  // Letters that spell no name are reported, never read as 0: "2*x+3" must not quietly be 5.
   void CheckWords() const {
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
       if (IsWord(tokens_[i]) && !(TakesNamedAngle(i) && IsAskableName(tokens_[i]))) {
@@ -103,7 +103,7 @@ class Attempt {
       const std::string& token = tokens_[i];
       if (!token.empty() && token[0] == '$') {
         SubstituteVariable(i);
-      } else if (Lower(token) == "pi") {
+      } else if (EqualsIgnoringCase(token, "pi")) {
         tokens_[i] = NumberToken(kPi);
         pi_used_ = true;
       } else if (token == "[") {
@@ -218,17 +218,9 @@ class Attempt {
     return found;
   }
 
-  std::vector<std::string> NonBlank(std::size_t first, std::size_t last) const {
-    std::vector<std::string> range;
-    for (std::size_t k = first; k < last; ++k) {
-      if (!IsBlank(tokens_[k])) range.push_back(tokens_[k]);
-    }
-    return range;
-  }
-
   void ReduceGroups() {
     for (const Pair& pair : pairs_) {
-      const Reduction reduction = reducer_.Reduce(NonBlank(pair.open + 1, pair.close));
+      const Reduction reduction = reducer_.Reduce(tokens_, pair.open + 1, pair.close);
       std::string text = reduction.text;
       if (pair.negated) text = reduction.stepped ? NumberToken(-reduction.value) : Negated(text);
       for (std::size_t k = pair.open + 2; k < pair.close; ++k) tokens_[k].clear();
@@ -237,9 +229,11 @@ class Attempt {
   }
 
   EvalResult Finish() {
-    const std::vector<std::string> rest = NonBlank(0, tokens_.size());
-    if (rest.empty()) return {working_, EvalEnd::kUnchanged, false, angle_result_};
-    const Reduction reduction = reducer_.Reduce(rest);  // a lone operator is refused here too
+    if (std::all_of(tokens_.begin(), tokens_.end(), IsBlank)) {
+      return {working_, EvalEnd::kUnchanged, false, angle_result_};
+    }
+    // One token left or many: a lone operator is refused here too.
+    const Reduction reduction = reducer_.Reduce(tokens_, 0, tokens_.size());
     if (reduction.stepped) {
       return {NumberText(reduction.value), EvalEnd::kReduced, true, angle_result_};
     }

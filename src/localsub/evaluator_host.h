@@ -10,14 +10,16 @@
 
 namespace zav {
 
-// One applied step as the calculator lists it: left + op + right make the line. left is the
-// left value's NumberText and a blank, or a single blank for a function; op is the operator or
-// function name in lower case; right is the right value's NumberText and a blank.
+// One applied step, as the calculator lists it.
 struct TraceStep {
-  std::string left;
-  std::string op;
-  std::string right;
+  std::optional<double> left;  // none for a function
+  std::string op;              // the operator, or the function's name in lower case
+  double right = 0;            // for a sine and its kin the argument in degrees
 };
+
+// The listed line: the left value's NumberText and a blank (a single blank for a function),
+// the operator, the right value's NumberText and a blank: " 2 * 3 ", " sin 30 ".
+std::string TraceText(const TraceStep& step);
 
 class EvaluatorHost {
  public:

@@ -18,14 +18,25 @@ struct Item {
   ItemKind kind = ItemKind::kNumber;
   std::string text;
   FunctionToken function{};
+  // A number's value as read from its text: every pass reads the tokens afresh, so a result
+  // goes on with the digits its NumberText kept. A word has none.
+  double value = 0;
+  bool word = false;
+
+  void SetResult(double result) {
+    text = NumberToken(result);
+    value = LeadingNumber(text);
+    word = false;
+  }
 };
 
 Item Classify(const std::string& token) {
-  if (token.size() == 1 && IsOperatorChar(token[0])) return {ItemKind::kOperator, token, {}};
+  if (token.size() == 1 && IsOperatorChar(token[0])) return {ItemKind::kOperator, token};
   if (const std::optional<FunctionToken> function = FunctionTokenOf(token)) {
     return {ItemKind::kFunction, Lower(token), *function};
   }
-  return {ItemKind::kNumber, token, {}};
+  const bool word = IsWord(token);
+  return {ItemKind::kNumber, token, {}, word ? 0 : LeadingNumber(token), word};
 }
 
 // Every operator needs a value on both sides, every function one after it, and no two values
@@ -52,8 +63,14 @@ void CheckSequence(const std::vector<Item>& items) {
   if (value_expected) Fail(EvalError::kOperatorMissing);
 }
 
-std::string ValueText(double value) {
-  return NumberText(value) + " ";
+double Read(const Item& item) {
+  if (item.word) Fail(EvalError::kUnknownName);
+  return item.value;
+}
+
+double Outcome(const StepOutcome& outcome) {
+  if (outcome.refusal) Fail(*outcome.refusal);
+  return outcome.value;
 }
 
 class RangeReducer {
@@ -93,16 +110,15 @@ class RangeReducer {
     return k < items_.size() && items_[k].kind == ItemKind::kNumber;
   }
 
-  // "^" or "\" at k with a value on either side, unless a power after it still waits for a
-  // function (2^sin30): a power binds its right value first.
+  // "^" or "\" at k between two values, unless its right value is the left value of a power
+  // still waiting for its function (2^3^sin30): that power goes first.
   bool Applicable(std::size_t k, char op) const {
     return IsOperator(k, std::string_view(&op, 1)) && IsNumber(k - 1) && IsNumber(k + 1) &&
            !IsOperator(k + 2, "^");
   }
 
   void ApplyPower(std::size_t k) {
-    const double left = Read(items_[k - 1]);
-    items_[k - 1].text = NumberToken(Binary(items_[k].text[0], left, Read(items_[k + 1])));
+    items_[k - 1].SetResult(Binary(items_[k].text[0], Read(items_[k - 1]), Read(items_[k + 1])));
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k),
                  items_.begin() + static_cast<std::ptrdiff_t>(k + 2));
   }
@@ -143,7 +159,7 @@ class RangeReducer {
           !IsNumber(k + 1) || IsOperator(k + 2, "^\\")) {
         continue;
       }
-      items_[k + 1].text = NumberToken(Apply(item, items_[k + 1].text));
+      items_[k + 1].SetResult(Apply(item, items_[k + 1]));
       items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k));
       applied = true;
     }
@@ -153,34 +169,38 @@ class RangeReducer {
   // Within one pass a result goes on as the left value of the next step unrounded; a value
   // that waited for a later pass is read back from its token, as the calculator always has.
   void BinaryPass(std::string_view ops) {
-    std::vector<Item> remaining{items_.front()};
+    std::size_t kept = 0;  // the last value kept
     double left = Read(items_.front());
     for (std::size_t k = 1; k + 1 < items_.size(); k += 2) {
       if (IsOperator(k, ops)) {
         left = Binary(items_[k].text[0], left, Read(items_[k + 1]));
-        remaining.back().text = NumberToken(left);
+        items_[kept].SetResult(left);
       } else {
-        remaining.push_back(items_[k]);
-        remaining.push_back(items_[k + 1]);
-        left = Read(items_[k + 1]);
+        MoveTo(++kept, k);
+        MoveTo(++kept, k + 1);
+        left = Read(items_[kept]);
       }
     }
-    items_ = std::move(remaining);
+    items_.resize(kept + 1);
+  }
+
+  void MoveTo(std::size_t to, std::size_t from) {
+    if (to != from) items_[to] = std::move(items_[from]);
   }
 
   double Binary(char op, double left, double right) {
-    Trace({ValueText(left), std::string(1, op), ValueText(right)});
+    host_.ShowStep({left, std::string(1, op), right});
     last_value_ = Outcome(ApplyOperator(op, left, right));
     return last_value_;
   }
 
-  double Apply(const Item& item, const std::string& argument_text) {
+  double Apply(const Item& item, const Item& argument_item) {
     const Function function = item.function.function;
-    const double argument =
-        TakesAngle(function) ? ArgumentDegrees(argument_text) : Read(argument_text);
-    Trace({" ", item.text, ValueText(argument)});
-    const double value = Outcome(
-        ApplyFunction(function, TakesAngle(function) ? DegreesToRadians(argument) : argument));
+    const bool takes_angle = TakesAngle(function);
+    const double argument = takes_angle ? ArgumentDegrees(argument_item.text) : Read(argument_item);
+    host_.ShowStep({std::nullopt, item.text, argument});
+    const double value =
+        Outcome(ApplyFunction(function, takes_angle ? DegreesToRadians(argument) : argument));
     last_value_ = item.function.negated ? -value : value;
     return last_value_;
   }
@@ -200,19 +220,6 @@ class RangeReducer {
     return reading.degrees;
   }
 
-  static double Read(const Item& item) { return Read(item.text); }
-  static double Read(const std::string& text) {
-    if (IsWord(text)) Fail(EvalError::kUnknownName);
-    return LeadingNumber(text);
-  }
-
-  void Trace(const TraceStep& step) { host_.ShowStep(step); }
-
-  double Outcome(const StepOutcome& outcome) {
-    if (outcome.refusal) Fail(*outcome.refusal);
-    return outcome.value;
-  }
-
   std::vector<Item> items_;
   EvaluatorHost& host_;
   double last_value_ = 0;
@@ -220,10 +227,13 @@ class RangeReducer {
 
 }  // namespace
 
-Reduction Reducer::Reduce(const std::vector<std::string>& tokens) {
+Reduction Reducer::Reduce(const std::vector<std::string>& tokens, std::size_t first,
+                          std::size_t last) {
   std::vector<Item> items;
-  items.reserve(tokens.size());
-  for (const std::string& token : tokens) items.push_back(Classify(token));
+  items.reserve(last - first);
+  for (std::size_t k = first; k < last; ++k) {
+    if (!IsBlank(tokens[k])) items.push_back(Classify(tokens[k]));
+  }
   CheckSequence(items);
   if (items.size() == 1) return {items.front().text, 0, false};
   // A checked sequence of more than one item holds an operator or a function: steps apply.

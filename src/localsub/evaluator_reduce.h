@@ -19,10 +19,10 @@ class Reducer {
  public:
   explicit Reducer(EvaluatorHost& host) : host_(host) {}
 
-  // tokens: the non-empty tokens of the run, in order. A lone value comes back untouched, so
+  // The tokens first to last (excluded), blanks skipped. A lone value comes back untouched, so
   // that "(23.32.15)" still reads as degrees, minutes and seconds where an angle is taken.
   // Faults leave as FormulaFault, Esc at an angle prompt as EvaluationEnded.
-  Reduction Reduce(const std::vector<std::string>& tokens);
+  Reduction Reduce(const std::vector<std::string>& tokens, std::size_t first, std::size_t last);
 
   bool Stepped() const { return stepped_; }
 

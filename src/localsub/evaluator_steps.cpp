@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "localsub/evaluator_tokens.h"
+
 namespace zav {
 namespace {
 
@@ -76,8 +78,12 @@ StepOutcome ArcFunction(Function function, double x) {
 }  // namespace
 
 std::optional<Function> FunctionNamed(std::string_view name) {
+  // Most tokens asked about are numbers; the names are three to five letters.
+  if (name.size() < 3 || name.size() > 5 || (name[0] >= '0' && name[0] <= '9')) {
+    return std::nullopt;
+  }
   for (const FunctionName& entry : kFunctionNames) {
-    if (entry.name == name) return entry.function;
+    if (EqualsIgnoringCase(entry.name, name)) return entry.function;
   }
   return std::nullopt;
 }

@@ -30,7 +30,7 @@ enum class Function {
 
 inline constexpr int kFunctionCount = 16;
 
-// name in lower case; the calculator's key table also offers "sqrt", "cse" and "acse".
+// name in any case; the calculator's key table also offers "sqrt", "cse" and "acse".
 std::optional<Function> FunctionNamed(std::string_view name);
 
 // sin, cos, tan, sec, csec, cot and inv take an angle: their argument is read as degrees.

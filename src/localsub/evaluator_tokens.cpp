@@ -1,6 +1,7 @@
 #include "localsub/evaluator_tokens.h"
 
-#include <cctype>
+#include <algorithm>
+#include <array>
 
 #include "localsub/angle_reading.h"
 #include "platform/numbers.h"
@@ -10,12 +11,15 @@ namespace {
 
 enum class Scan { kNumber, kVariable, kOther };
 
+constexpr std::size_t kLongestName = 5;  // "acsec"
+
 bool IsDigitOrPoint(char c) {
   return (c >= '0' && c <= '9') || c == '.';
 }
 
+// Names are plain ASCII; the C locale's tolower is not wanted (nor its cost on every letter).
 char LowerChar(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 char NextNonBlank(std::string_view text, std::size_t position) {
@@ -25,7 +29,9 @@ char NextNonBlank(std::string_view text, std::size_t position) {
 
 class Tokeniser {
  public:
-  explicit Tokeniser(std::string_view text) : text_(text) {}
+  explicit Tokeniser(std::string_view text) : text_(text) {
+    list_.tokens.reserve(std::min(text.size() + 1, kMaxTokens));
+  }
 
   TokenList Run() {
     for (std::size_t position = 0; position < text_.size() && !list_.too_long; ++position) {
@@ -57,9 +63,15 @@ class Tokeniser {
     }
   }
 
+  // The longest name wins: "sqr" followed by "t" is "sqrt", "cse" followed by "c" is "csec".
   bool ClosesName(char next) const {
-    const std::string spelt = Lower(Current());
-    return IsName(spelt) && !IsName(spelt + LowerChar(next));
+    const std::string_view spelt = Current();
+    if (!IsName(spelt)) return false;
+    std::array<char, kLongestName + 1> longer{};
+    if (spelt.size() >= kLongestName) return true;
+    std::copy(spelt.begin(), spelt.end(), longer.begin());
+    longer[spelt.size()] = next;
+    return !IsName(std::string_view(longer.data(), spelt.size() + 1));
   }
 
   std::string_view Current() const {
@@ -84,7 +96,26 @@ class Tokeniser {
 }  // namespace
 
 bool IsOperatorChar(char c) {
-  return c != '\0' && std::string_view("*()+-/^\\[]").find(c) != std::string_view::npos;
+  switch (c) {
+    case '*':
+    case '(':
+    case ')':
+    case '+':
+    case '-':
+    case '/':
+    case '^':
+    case '\\':
+    case '[':
+    case ']':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerChar(x) == LowerChar(y); });
 }
 
 std::string Lower(std::string_view text) {
@@ -94,8 +125,7 @@ std::string Lower(std::string_view text) {
 }
 
 bool IsName(std::string_view text) {
-  const std::string lower = Lower(text);
-  return lower == "pi" || FunctionNamed(lower).has_value();
+  return EqualsIgnoringCase(text, "pi") || FunctionNamed(text).has_value();
 }
 
 bool IsWord(std::string_view token) {
@@ -108,7 +138,7 @@ bool IsWord(std::string_view token) {
 
 std::optional<FunctionToken> FunctionTokenOf(std::string_view token) {
   const bool negated = !token.empty() && token[0] == '-';
-  const std::optional<Function> function = FunctionNamed(Lower(token.substr(negated ? 1 : 0)));
+  const std::optional<Function> function = FunctionNamed(token.substr(negated ? 1 : 0));
   if (!function) return std::nullopt;
   return FunctionToken{*function, negated};
 }

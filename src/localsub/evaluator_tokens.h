@@ -17,6 +17,7 @@ inline constexpr std::size_t kMaxTokens = 256;
 bool IsOperatorChar(char c);  // + - * / ^ \ ( ) [ ]
 
 std::string Lower(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // "pi" or a function name, in any case.
 bool IsName(std::string_view text);
@@ -36,7 +37,7 @@ std::optional<FunctionToken> FunctionTokenOf(std::string_view token);
 bool IsBlank(std::string_view token);
 
 // The token with a sign before it: "3" and "-3", "sin" and "-sin", "(" and "-(" swap.
-std::string Negated(std::string_view token);
+std::string Negated(std::string_view text);
 
 // A word is asked for as a named angle when it lies between "A" and "z" in character order.
 bool IsAskableName(std::string_view word);

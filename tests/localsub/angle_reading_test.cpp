@@ -61,6 +61,8 @@ TEST(ReadAngleText, ReadsBothNotationsAndNamesEachFault) {
       {"45", kDms, true, false, 45},
       {"200", kDms, true, false, 200},
       {" 33.5.1", kDecimal, true, false, 33.5},
+      {"1D400", kDecimal, false, true, std::nullopt, "Degrees in error"},
+      {"1D308", kDms, true, false, std::nullopt, "Degrees in error"},
   };
   for (const AngleCase& c : cases) {
     const AngleReading reading = ReadAngleText(c.text, c.mode, c.computed, c.bolt_holes);

@@ -43,7 +43,7 @@ class FakeEvaluatorHost : public EvaluatorHost {
   }
 
   void ShowStep(const TraceStep& step) override {
-    steps.push_back(step.left + step.op + step.right);
+    steps.push_back(TraceText(step));
   }
 
   std::optional<std::string> CorrectFormula(std::string_view message,

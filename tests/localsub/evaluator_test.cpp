@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ValueCase{{"2+3*4"}, 14}, ValueCase{{"8/2*4"}, 16},
                       ValueCase{{"2*3+4*5"}, 26}, ValueCase{{"2^3*4"}, 32}, ValueCase{{"8/2/4"}, 1},
                       ValueCase{{"0*5"}, 0}, ValueCase{{"5*0+3"}, 3}, ValueCase{{"2 * 3.5"}, 7},
+                      ValueCase{{"2 3*2"}, 46},
                       // one left-to-right pass for + and -
                       ValueCase{{"5-3+1"}, 3}, ValueCase{{"10-2-3"}, 5},
                       ValueCase{{"1-2+3-4+5"}, 3},

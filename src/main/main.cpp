@@ -17,6 +17,7 @@
 #include "platform/png_writer.h"
 #include "platform/script.h"
 #include "platform/terminal_frontend.h"
+#include "platform/window_frontend.h"
 
 namespace zav {
 namespace {
@@ -80,13 +81,29 @@ std::unique_ptr<FrontEnd> OpenTerminal(const Options& options, const std::string
   }
 }
 
+std::unique_ptr<FrontEnd> OpenWindow(const Options& options) {
+  return std::make_unique<WindowFrontEnd>(WindowSettings{options.modes, options.mono, {}});
+}
+
 // The interactive front end the command line asks for; the terminal and window front ends
 // join here.
 std::unique_ptr<FrontEnd> MakeFrontEnd(const Options& options) {
   if (options.front == FrontEndChoice::kTerminal)
     return OpenTerminal(options, "--terminal needs a terminal on standard input and output");
-  if (options.front == FrontEndChoice::kWindow)
-    throw UsageFailure{"no window front end yet; use --terminal or --script"};
+  if (options.front == FrontEndChoice::kWindow) {
+    try {
+      return OpenWindow(options);
+    } catch (const WindowUnavailable& error) {
+      throw UsageFailure{error.what()};
+    }
+  }
+  if (GraphicalDisplayAvailable()) {
+    try {
+      return OpenWindow(options);
+    } catch (const WindowUnavailable&) {
+      // A display that is named but does not answer: the terminal will do.
+    }
+  }
   return OpenTerminal(options, "no graphical display and no terminal (use --script to run without)");
 }
 

@@ -49,8 +49,8 @@ void ConvertCells(const Display& display, WindowFrame& frame) {
   frame.pixels.resize(picture.pixels.size());
   std::transform(picture.pixels.begin(), picture.pixels.end(), frame.pixels.begin(), PackArgb);
   const FrameStamp stamp = StampOf(display);
-  const bool cells_fit = frame.width >= kTextColumns * kCellWidth &&
-                         frame.height >= kTextRows * kCellHeight;
+  const bool cells_fit =
+      frame.width >= kTextColumns * kCellWidth && frame.height >= kTextRows * kCellHeight;
   if (stamp.cursor_row > 0 && cells_fit) DrawCursor(display, stamp, frame);
 }
 
@@ -74,8 +74,10 @@ FrameStamp StampOf(const Display& display) {
 }
 
 void MakeWindowFrame(const Display& display, WindowFrame& frame) {
-  if (display.Graphics()) ConvertPixels(display, frame);
-  else ConvertCells(display, frame);
+  if (display.Graphics())
+    ConvertPixels(display, frame);
+  else
+    ConvertCells(display, frame);
 }
 
 void ScaleFrame(const WindowFrame& frame, std::uint32_t* target, int target_width,

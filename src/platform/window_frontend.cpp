@@ -19,25 +19,44 @@ struct KeyRow {
 };
 
 constexpr std::array<KeyRow, 38> kKeyRows{{
-    {SDLK_RETURN, WindowKey::kReturn},    {SDLK_ESCAPE, WindowKey::kEscape},
-    {SDLK_TAB, WindowKey::kTabKey},         {SDLK_BACKSPACE, WindowKey::kBackspaceKey},
-    {SDLK_INSERT, WindowKey::kIns},      {SDLK_DELETE, WindowKey::kDel},
-    {SDLK_HOME, WindowKey::kHome},       {SDLK_END, WindowKey::kEnd},
-    {SDLK_UP, WindowKey::kUp},           {SDLK_DOWN, WindowKey::kDown},
-    {SDLK_LEFT, WindowKey::kLeft},       {SDLK_RIGHT, WindowKey::kRight},
-    {SDLK_PAGEUP, WindowKey::kPgUp},     {SDLK_PAGEDOWN, WindowKey::kPgDn},
-    {SDLK_F1, WindowKey::kF1},           {SDLK_F2, WindowKey::kF2},
-    {SDLK_F3, WindowKey::kF3},           {SDLK_F4, WindowKey::kF4},
-    {SDLK_F5, WindowKey::kF5},           {SDLK_F6, WindowKey::kF6},
-    {SDLK_F7, WindowKey::kF7},           {SDLK_F8, WindowKey::kF8},
-    {SDLK_F9, WindowKey::kF9},           {SDLK_F10, WindowKey::kF10},
-    {SDLK_KP_0, WindowKey::kPad0},       {SDLK_KP_1, WindowKey::kPad1},
-    {SDLK_KP_2, WindowKey::kPad2},       {SDLK_KP_3, WindowKey::kPad3},
-    {SDLK_KP_4, WindowKey::kPad4},       {SDLK_KP_5, WindowKey::kPad5},
-    {SDLK_KP_6, WindowKey::kPad6},       {SDLK_KP_7, WindowKey::kPad7},
-    {SDLK_KP_8, WindowKey::kPad8},       {SDLK_KP_9, WindowKey::kPad9},
-    {SDLK_KP_PERIOD, WindowKey::kPadPoint}, {SDLK_KP_ENTER, WindowKey::kPadEnter},
-    {SDLK_RETURN2, WindowKey::kReturn},   {SDLK_KP_TAB, WindowKey::kTabKey},
+    {SDLK_RETURN, WindowKey::kReturn},
+    {SDLK_ESCAPE, WindowKey::kEscape},
+    {SDLK_TAB, WindowKey::kTabKey},
+    {SDLK_BACKSPACE, WindowKey::kBackspaceKey},
+    {SDLK_INSERT, WindowKey::kIns},
+    {SDLK_DELETE, WindowKey::kDel},
+    {SDLK_HOME, WindowKey::kHome},
+    {SDLK_END, WindowKey::kEnd},
+    {SDLK_UP, WindowKey::kUp},
+    {SDLK_DOWN, WindowKey::kDown},
+    {SDLK_LEFT, WindowKey::kLeft},
+    {SDLK_RIGHT, WindowKey::kRight},
+    {SDLK_PAGEUP, WindowKey::kPgUp},
+    {SDLK_PAGEDOWN, WindowKey::kPgDn},
+    {SDLK_F1, WindowKey::kF1},
+    {SDLK_F2, WindowKey::kF2},
+    {SDLK_F3, WindowKey::kF3},
+    {SDLK_F4, WindowKey::kF4},
+    {SDLK_F5, WindowKey::kF5},
+    {SDLK_F6, WindowKey::kF6},
+    {SDLK_F7, WindowKey::kF7},
+    {SDLK_F8, WindowKey::kF8},
+    {SDLK_F9, WindowKey::kF9},
+    {SDLK_F10, WindowKey::kF10},
+    {SDLK_KP_0, WindowKey::kPad0},
+    {SDLK_KP_1, WindowKey::kPad1},
+    {SDLK_KP_2, WindowKey::kPad2},
+    {SDLK_KP_3, WindowKey::kPad3},
+    {SDLK_KP_4, WindowKey::kPad4},
+    {SDLK_KP_5, WindowKey::kPad5},
+    {SDLK_KP_6, WindowKey::kPad6},
+    {SDLK_KP_7, WindowKey::kPad7},
+    {SDLK_KP_8, WindowKey::kPad8},
+    {SDLK_KP_9, WindowKey::kPad9},
+    {SDLK_KP_PERIOD, WindowKey::kPadPoint},
+    {SDLK_KP_ENTER, WindowKey::kPadEnter},
+    {SDLK_RETURN2, WindowKey::kReturn},
+    {SDLK_KP_TAB, WindowKey::kTabKey},
 }};
 
 WindowKeyPress PressOf(const SDL_Keysym& keysym) {
@@ -57,10 +76,14 @@ WindowKeyPress PressOf(const SDL_Keysym& keysym) {
 
 int ButtonBit(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -91,7 +114,8 @@ class WindowFrontEnd::Events {
         front.input_.PushKey(KeyTextOf(PressOf(event.key.keysym)));
         break;
       case SDL_TEXTINPUT:
-        for (std::string& key : TextInputKeys(event.text.text)) front.input_.PushKey(std::move(key));
+        for (std::string& key : TextInputKeys(event.text.text))
+          front.input_.PushKey(std::move(key));
         break;
       case SDL_MOUSEMOTION: {
         const DevicePoint at = front.Device(event.motion.x, event.motion.y);
@@ -117,8 +141,10 @@ class WindowFrontEnd::Events {
   static void Button(WindowFrontEnd& front, const SDL_MouseButtonEvent& button) {
     const int bit = ButtonBit(button.button);
     if (!bit) return;
-    if (button.state == SDL_PRESSED) front.buttons_held_ |= bit;
-    else front.buttons_held_ &= ~bit;
+    if (button.state == SDL_PRESSED)
+      front.buttons_held_ |= bit;
+    else
+      front.buttons_held_ &= ~bit;
     const DevicePoint at = front.Device(button.x, button.y);
     front.input_.MovePointer(at.x, at.y);
     front.input_.PushButtons(front.buttons_held_, at.x, at.y);
@@ -157,7 +183,9 @@ MouseSample WindowFrontEnd::ReadMouse() {
   return input_.PopMouse();
 }
 
-void WindowFrontEnd::SetPointerVisible(bool visible) { video_->SetPointerVisible(visible); }
+void WindowFrontEnd::SetPointerVisible(bool visible) {
+  video_->SetPointerVisible(visible);
+}
 
 void WindowFrontEnd::Present(const Display& display) {
   const FrameStamp stamp = StampOf(display);
@@ -181,6 +209,8 @@ void WindowFrontEnd::WaitForInput(int timeout_ms) {
   ThrowIfEnded();
 }
 
-RgbImage WindowFrontEnd::ReadBack() { return video_->ReadBack(); }
+RgbImage WindowFrontEnd::ReadBack() {
+  return video_->ReadBack();
+}
 
 }  // namespace zav

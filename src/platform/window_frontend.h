@@ -19,7 +19,7 @@ namespace zav {
 struct WindowSettings {
   std::vector<int> modes;  // empty: every graphics mode of the adapter table and text mode 0
   bool mono = false;
-  WindowSize size;         // 0 x 0: the default size for the screen
+  WindowSize size;  // 0 x 0: the default size for the screen
 };
 
 // Why the window cannot be opened, in words for the user.

@@ -10,7 +10,9 @@ void WindowInput::PushKey(std::string key) {
   if (!key.empty()) keys_.push_back(std::move(key));
 }
 
-void WindowInput::PushButtons(int buttons, int x, int y) { buttons_.push_back({buttons, x, y}); }
+void WindowInput::PushButtons(int buttons, int x, int y) {
+  buttons_.push_back({buttons, x, y});
+}
 
 void WindowInput::MovePointer(int x, int y) {
   now_.x = x;

@@ -47,9 +47,9 @@ const std::array<NamedKey, 24>& NamedKeys() {
 
 // With NumLock off the keypad is the second set of movement keys of the PC keyboard.
 WindowKey PadMovement(WindowKey key) {
-  static constexpr std::array<WindowKey, 11> movement{
-      WK::kIns, WK::kEnd, WK::kDown, WK::kPgDn, WK::kLeft, WK::kOther,
-      WK::kRight, WK::kHome, WK::kUp, WK::kPgUp, WK::kDel};
+  static constexpr std::array<WindowKey, 11> movement{WK::kIns,  WK::kEnd,   WK::kDown,  WK::kPgDn,
+                                                      WK::kLeft, WK::kOther, WK::kRight, WK::kHome,
+                                                      WK::kUp,   WK::kPgUp,  WK::kDel};
   return movement[static_cast<std::size_t>(static_cast<int>(key) - static_cast<int>(WK::kPad0))];
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -54,8 +55,7 @@ SDL_Surface* DirectSurface(SDL_Window* window) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return nullptr;
   const Uint32 format = surface->format->format;
-  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface
-                                                                                 : nullptr;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
 }
 
 }  // namespace
@@ -133,20 +133,44 @@ SDL_Surface* WindowVideo::Sdl::RenderSurface(const WindowFrame& frame) const {
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / static_cast<int>(sizeof(std::uint32_t));
-  if (frame.pixels.empty()) std::fill_n(pixels, pitch * surface->h, 0xFF000000u);
-  else ScaleFrame(frame, pixels, surface->w, surface->h, pitch);
+  if (frame.pixels.empty())
+    std::fill_n(pixels, pitch * surface->h, 0xFF000000u);
+  else
+    ScaleFrame(frame, pixels, surface->w, surface->h, pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return surface;
 }
 
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Only the window systems the environment names, unless the user chose a driver (tests and
+// screenshots choose SDL's offscreen one): SDL would otherwise fall back to drivers that show
+// nothing, and the program would run where nobody sees it.
+void StartVideo() {
+  if (!GraphicalDisplayAvailable())
+    throw WindowUnavailable(
+        "cannot open the window: no graphical display (neither DISPLAY nor "
+        "WAYLAND_DISPLAY is set)");
+#if !defined(_WIN32) && !defined(__APPLE__)
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    std::string drivers = EnvironmentValue("DISPLAY").empty() ? "" : "x11";
+    if (!EnvironmentValue("WAYLAND_DISPLAY").empty())
+      drivers += drivers.empty() ? "wayland" : ",wayland";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+  const std::string display = EnvironmentValue("DISPLAY");
+  Fail(display.empty() ? "the video system does not start"
+                       : "display " + display + " does not answer");
+}
+
 WindowVideo::WindowVideo(WindowSize size) {
   SetDesktopHints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (!GraphicalDisplayAvailable())
-      throw WindowUnavailable("cannot open the window: no graphical display (neither DISPLAY "
-                              "nor WAYLAND_DISPLAY is set)");
-    Fail("the video system does not start");
-  }
+  StartVideo();
   sdl_ = std::make_unique<Sdl>();
   const WindowSize chosen = ChooseSize(size);
   sdl_->window = SDL_CreateWindow("ZAV Trig", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -197,7 +221,8 @@ RgbImage WindowVideo::ReadBack() {
     height = surface->h;
     const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
     for (int y = 0; y < height; ++y)
-      argb.insert(argb.end(), pixels + y * surface->pitch / 4, pixels + y * surface->pitch / 4 + width);
+      argb.insert(argb.end(), pixels + y * surface->pitch / 4,
+                  pixels + y * surface->pitch / 4 + width);
   }
   RgbImage image{width, height, {}};
   image.pixels.reserve(argb.size());

@@ -1,5 +1,7 @@
 // The frame the window copies to the screen: the dump's picture, plus the text cursor.
 
+#include "platform/window_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "platform/display.h"
 #include "platform/png_writer.h"
-#include "platform/window_frame.h"
 
 namespace zav {
 namespace {
@@ -46,7 +47,7 @@ TEST(WindowFrame, GraphicsModesShowThePixelPlaneThroughThePalette) {
 TEST(WindowFrame, PaletteColoursPackAsArgb) {
   Display display({9});
   ASSERT_TRUE(display.EnterDisplayMode(9));
-  display.SetPalette(0, 1);  // EGA value 1: dark blue
+  display.SetPalette(0, 1);   // EGA value 1: dark blue
   display.SetPalette(2, 62);  // 62: yellow
   display.Plot(5, 5, 2);
   const WindowFrame frame = Frame(display);

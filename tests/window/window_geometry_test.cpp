@@ -1,11 +1,11 @@
 // Where the 4:3 picture sits in the window and which device pixel lies under the pointer.
 
+#include "platform/window_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
-
-#include "platform/window_geometry.h"
 
 namespace zav {
 namespace {
@@ -16,11 +16,11 @@ TEST(FitPicture, LargestCentredFourByThree) {
     PictureRect picture;
   };
   const Case cases[] = {
-      {{1280, 960}, {0, 0, 1280, 960}},   // exactly 4:3
+      {{1280, 960}, {0, 0, 1280, 960}},      // exactly 4:3
       {{1920, 1080}, {240, 0, 1440, 1080}},  // wide: bars left and right
-      {{800, 1000}, {0, 200, 800, 600}},  // tall: bars above and below
-      {{1001, 700}, {34, 0, 933, 700}},   // 933.33 rounds down, the odd pixel goes right
-      {{1000, 701}, {32, 0, 935, 701}},   // 934.67 rounds up
+      {{800, 1000}, {0, 200, 800, 600}},     // tall: bars above and below
+      {{1001, 700}, {34, 0, 933, 700}},      // 933.33 rounds down, the odd pixel goes right
+      {{1000, 701}, {32, 0, 935, 701}},      // 934.67 rounds up
       {{321, 240}, {0, 0, 320, 240}},
   };
   for (const Case& c : cases)

@@ -1,9 +1,10 @@
 // The queue between window events and the program's polls.
 
+#include "platform/window_input.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
-#include "platform/window_input.h"
 
 namespace zav {
 namespace {

@@ -1,19 +1,22 @@
 // Window key presses and typed text as the keyboard services' key texts.
 
+#include "platform/window_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/keys.h"
-#include "platform/window_keys.h"
 
 namespace zav {
 namespace {
 
 using WK = WindowKey;
 
-std::string Ext(int scan) { return ExtendedKey(scan); }
+std::string Ext(int scan) {
+  return ExtendedKey(scan);
+}
 
 TEST(KeyTextOf, MapsEveryKeyWithoutText) {
   struct Case {
@@ -43,9 +46,9 @@ TEST(KeyTextOf, MapsEveryKeyWithoutText) {
       {{WK::kLetter, 'a', true}, "\x01"},
       {{WK::kLetter, 'm', true}, "\r"},
       {{WK::kLetter, 'z', true}, "\x1a"},
-      {{WK::kLetter, 'q'}, ""},               // the letter itself arrives as text
-      {{WK::kLetter, 'q', true, true}, ""},   // AltGr+Q types "@" on a German layout
-      {{WK::kPad8}, Ext(72)},                 // NumLock off: the keypad moves
+      {{WK::kLetter, 'q'}, ""},              // the letter itself arrives as text
+      {{WK::kLetter, 'q', true, true}, ""},  // AltGr+Q types "@" on a German layout
+      {{WK::kPad8}, Ext(72)},                // NumLock off: the keypad moves
       {{WK::kPad7}, Ext(71)},
       {{WK::kPad3}, Ext(81)},
       {{WK::kPad0}, Ext(82)},
@@ -65,8 +68,8 @@ TEST(TextInputKeys, OneKeyPerCharacterOfThePcSet) {
   using Keys = std::vector<std::string>;
   EXPECT_EQ(TextInputKeys("a"), Keys{"a"});
   EXPECT_EQ(TextInputKeys("3.5"), (Keys{"3", ".", "5"}));
-  EXPECT_EQ(TextInputKeys("\xC2\xB0"), Keys{"\xF8"});  // the degree sign is code 248
-  EXPECT_EQ(TextInputKeys("\xC3\xA9"), Keys{"\x82"});  // e acute is code 130
+  EXPECT_EQ(TextInputKeys("\xC2\xB0"), Keys{"\xF8"});            // the degree sign is code 248
+  EXPECT_EQ(TextInputKeys("\xC3\xA9"), Keys{"\x82"});            // e acute is code 130
   EXPECT_EQ(TextInputKeys("\xE2\x82\xAC x"), (Keys{" ", "x"}));  // no euro sign in the set
   EXPECT_EQ(TextInputKeys("\xE2\x98\xBA"), Keys{});  // the smiley is code 1, which is Ctrl+A
   EXPECT_EQ(TextInputKeys(""), Keys{});

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "offscreen.h"
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/png_writer.h"
@@ -27,10 +28,8 @@ double CpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-class OffscreenWindow : public ::testing::Test {
+class OffscreenWindow : public ::testing::Test, private OffscreenDriver {
  protected:
-  OffscreenWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
   void PushKey(SDL_Keycode sym, Uint16 mod) {
@@ -84,12 +83,13 @@ TEST_F(OffscreenWindow, OffersEveryGraphicsModeAndTextMode) {
 
 // Both ways of drawing: straight into the window surface (chosen where GL runs on the CPU, as
 // here), and a renderer scaling a texture (chosen with a graphics card, here forced by name).
-class OffscreenRenderer : public ::testing::TestWithParam<const char*> {};
+class OffscreenRenderer : public ::testing::TestWithParam<const char*>, private OffscreenDriver {};
 
 TEST_P(OffscreenRenderer, ShowsThePictureScaledToFourByThree) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (*GetParam()) setenv("SDL_RENDER_DRIVER", GetParam(), 1);
-  else unsetenv("SDL_RENDER_DRIVER");
+  if (*GetParam())
+    setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+  else
+    unsetenv("SDL_RENDER_DRIVER");
   WindowFrontEnd front({{}, false, kWindow});
   unsetenv("SDL_RENDER_DRIVER");
   for (int mode : {9, 8, 7, 3, 0}) {
@@ -107,8 +107,7 @@ TEST_P(OffscreenRenderer, ShowsThePictureScaledToFourByThree) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, OffscreenRenderer,
-                         ::testing::Values("", "opengl", "software"));
+INSTANTIATE_TEST_SUITE_P(Backends, OffscreenRenderer, ::testing::Values("", "opengl", "software"));
 
 TEST_F(OffscreenWindow, PresentsOnlyWhenThePictureChanged) {
   Display display({0});
@@ -161,8 +160,10 @@ TEST_F(OffscreenWindow, KeyEventsAndTypedTextBecomeKeyTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    if (c.text) PushText(c.text);
-    else PushKey(c.sym, c.mod);
+    if (c.text)
+      PushText(c.text);
+    else
+      PushKey(c.sym, c.mod);
     EXPECT_EQ(front_.ReadKey(), c.key);
     EXPECT_EQ(front_.ReadKey(), "");
   }

@@ -39,8 +39,8 @@ inline const Rgb& At(const RgbImage& image, int x, int y) {
 
 inline bool Matches(const RgbImage& window, const RgbImage& source, PictureRect rect, int x,
                     int y) {
-  const bool inside = x >= rect.x && x < rect.x + rect.width && y >= rect.y &&
-                      y < rect.y + rect.height;
+  const bool inside =
+      x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
   if (!inside) return At(window, x, y) == Rgb{};
   for (int sy : Candidates(y - rect.y, rect.height, source.height))
     for (int sx : Candidates(x - rect.x, rect.width, source.width))

@@ -111,6 +111,17 @@ TEST_F(Session, LinuxConsoleKeysAndRendering) {
   ExitAndExpectRestored(tmux);
 }
 
+// No colours: a monochrome adapter, whose text mode 20 has no separator above the key line.
+TEST_F(Session, TerminalWithoutColoursGetsMonochromeText) {
+  TmuxSession tmux(Zavtrig("vt100"), 80, 25);
+  ASSERT_TRUE(tmux.WaitForText(kPrompt));
+  EXPECT_EQ(tmux.Capture()[24], kKeyLine);
+  EXPECT_EQ(tmux.Capture()[23], "");
+  tmux.Send("\x1B[17~");
+  ASSERT_TRUE(Row(tmux, 15, kRow16Exit));
+  ExitAndExpectRestored(tmux);
+}
+
 TEST_F(Session, ResizeBelowTheScreenAndBack) {
   TmuxSession tmux(Zavtrig("xterm-256color"), 80, 25);
   ASSERT_TRUE(tmux.WaitForText(kPrompt));

@@ -70,6 +70,9 @@ void ConfirmExit(App& app) {
     EndProgram(app);
   }
   state.screen_code = screen_code;
+  // The EXIT box used the selected style; left set, the menu's next icon move would redraw the
+  // icon being left as still selected.
+  state.icon_selected = false;
   RestoreArea(app, ScreenArea::kExitBox);
   ShowPointer(app);
   if (state.screen_code == "M")

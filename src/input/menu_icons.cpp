@@ -24,7 +24,6 @@ struct FigureString {
 
 struct IconSpec {
   const char* window_box;  // the icon box as a WindowBox
-  bool in_window;          // the figure's coordinates are relative to the box
   std::vector<FigureString> figures;
 };
 
@@ -32,27 +31,23 @@ struct IconSpec {
 const std::array<IconSpec, 8>& Icons() {
   using enum Figure;
   static const std::array<IconSpec, 8> kIcons{{
-      // Triangle: the one figure drawn without the box's window, at the screen's own origin.
-      {"294132344182", false, {{kLines, "3010038040038040038040008040008010038"}}},
+      // Triangle
+      {"294132344182", {{kLines, "3010038040038040038040008040008010038"}}},
       // Bolt Holes
       {"208132258182",
-       true,
        {{kCircles, "4025025020000360.79025009005000360.75007030005000360.75043030005000360.75"}}},
       // Ball Checks
       {"122132172182",
-       true,
        {{kLines, "2005005020045045005029045"},
         {kCircles, "2025017014000360.79025027010000360.79"}}},
       // Dovetail/Cone Checks
       {"466132516182",
-       true,
        {{kLines, "6006035046035046035030019030019001019049019001019021019003019022019006035"},
         {kCircles, "2042024005000360.75010024005000360.75"}}},
       // Chords
-      {"380132430182", true, {{kLines, "1004016047016"}, {kCircles, "1025042035-048-1321.0"}}},
+      {"380132430182", {{kLines, "1004016047016"}, {kCircles, "1025042035-048-1321.0"}}},
       // Sine-Bars
       {"380192430242",
-       true,
        {{kLines,
          "9003028008028008028008022008022018022018022033028033028038028038028038022038"
          "022045022045022045019045019003019"},
@@ -60,7 +55,6 @@ const std::array<IconSpec, 8>& Icons() {
         {kCircles, "2013026004000360.70043026004000360.70"}}},
       // Calculator
       {"294192344242",
-       true,
        {{kLines, "3003020008020008020003030003030008030"},
         {kLines, "2011024016024011027016027"},
         {kLines, "2016020026030026020016030"},
@@ -68,7 +62,6 @@ const std::array<IconSpec, 8>& Icons() {
         {kLines, "2028025034025031022031028"}}},
       // Speed & Feed
       {"208192258242",
-       true,
        {{kCircles, "1025025012110085.715"},
         {kLines,
          "7004034025034037028052028018025030025030025026022030025026028025016029014025"
@@ -106,10 +99,10 @@ void DrawIcon(App& app, int n) {
   HidePointer(app);
   const IconSpec& icon = Icons()[static_cast<std::size_t>(n - 1)];
   DrawIconBox(app, ParseWindowBox(icon.window_box), app.state.icon_selected);
-  if (icon.in_window) {
-    app.state.current_layout = icon.window_box;
-    SetDrawWindow(app);
-  }
+  // Every figure is written relative to its box, the Triangle's included: drawn at the
+  // screen origin it would land in the top-left corner and leave its own box empty.
+  app.state.current_layout = icon.window_box;
+  SetDrawWindow(app);
   DrawFigures(app, icon);
   SketchColour(app);
   app.state.icon_selected = false;

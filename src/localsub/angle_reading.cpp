@@ -78,7 +78,11 @@ DegreesReading ReadDmsDegrees(std::string_view text) {
   if (minutes >= 60) return Refused(AngleMessage::kMinutesInError);
   const double seconds = LeadingNumber(second_text);
   if (seconds >= 60) return Refused(AngleMessage::kSecondsInError);
-  return {minutes / 60 + degrees + seconds / 3600, std::nullopt};
+  // A minus on the degrees belongs to the whole angle: -23.32.15 is 23 deg 32 min 15 s the
+  // other way, not -23 deg plus 32 minutes.
+  const double magnitude = std::fabs(degrees) + minutes / 60 + seconds / 3600;
+  const bool negative = std::signbit(degrees) || Part(text, 0, *degree_end).starts_with('-');
+  return {negative ? -magnitude : magnitude, std::nullopt};
 }
 
 AngleReading ReadAngleText(std::string_view text, AngleMode mode, bool computed,

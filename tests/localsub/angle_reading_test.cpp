@@ -40,6 +40,8 @@ TEST(ReadAngleText, ReadsBothNotationsAndNamesEachFault) {
       Degrees(".30", 0.5),
       Degrees("", 0),
       Degrees("-45", -45),
+      Degrees("-23.32.15", -(23 + 32 / 60.0 + 15 / 3600.0)),  // the sign covers the whole angle
+      Degrees("-0.30", -0.5),
       Degrees("179.59.59", 179 + 59 / 60.0 + 59 / 3600.0),
       Degrees("123.4.5", 123 + 4 / 60.0 + 5 / 3600.0),
       Degrees("33.5", 33.5, kDecimal),

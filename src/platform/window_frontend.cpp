@@ -13,6 +13,8 @@
 namespace zav {
 namespace {
 
+// The keys without text, by the code SDL gives them; the keypad keys have codes of their own
+// whatever NumLock says, which KeyTextOf then decides on.
 struct KeyRow {
   SDL_Keycode sdl;
   WindowKey key;

@@ -1,0 +1,240 @@
+#include "localsub/formula_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "localsub/evaluator_tokens.h"
+
+namespace zav {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MessageText {
+  LibraryMessage message;
+  std::string_view text;
+};
+
+constexpr std::array kMessageTexts{
+    MessageText{LibraryMessage::kFileNotFound, "File NOT found, press any key to continue"},
+    MessageText{LibraryMessage::kNotLibraryFile, "Not a formula library file"},
+    MessageText{LibraryMessage::kInvalidName, "Invalid library name"},
+    MessageText{LibraryMessage::kAlreadyExists, "Library already exists"},
+    MessageText{LibraryMessage::kFull, "Library full"},
+    MessageText{LibraryMessage::kQuoteInFormula, "Formula can not contain a quote"},
+    MessageText{LibraryMessage::kEndAsItem, "Formula can not be end"},
+    MessageText{LibraryMessage::kNotRead, "Library file can not be read"},
+    MessageText{LibraryMessage::kNotWritten, "Library file NOT saved"},
+};
+
+constexpr char kDosEndOfFile = '\x1a';
+constexpr std::string_view kEndItem = "end";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+LibraryError SystemError(LibraryMessage message, int error_number) {
+  return {message, std::strerror(error_number)};
+}
+
+// One item from at onwards; at is left on the delimiter that ended it.
+std::string TakeItem(std::string_view text, std::size_t& at) {
+  if (text[at] == '"') {
+    const std::size_t close = std::min(text.find('"', at + 1), text.size());
+    std::string item(text.substr(at + 1, close - at - 1));
+    // Whatever stands between the closing quote and the delimiter belongs to no item.
+    at = std::min(text.find_first_of(",\r\n", std::min(close + 1, text.size())), text.size());
+    return item;
+  }
+  const std::size_t start = at;
+  at = std::min(text.find_first_of(",\r\n", at), text.size());
+  std::string_view item = text.substr(start, at - start);
+  while (!item.empty() && IsBlank(item.back())) item.remove_suffix(1);
+  return std::string(item);
+}
+
+// Header, pairs and "end" as the file holds them.
+std::vector<std::string> ContentItems(const LibraryContents& contents) {
+  std::vector<std::string> items;
+  if (const auto* menu = std::get_if<FormulaMenu>(&contents)) {
+    items.emplace_back("menu");
+    for (const MenuEntry& entry : menu->libraries) {
+      items.push_back(entry.name);
+      items.push_back(entry.file);
+    }
+  } else {
+    items.emplace_back("form");
+    for (const Formula& formula : std::get<FormulaLibrary>(contents).formulas) {
+      items.push_back(formula.name);
+      items.push_back(formula.text);
+    }
+  }
+  items.emplace_back(kEndItem);
+  return items;
+}
+
+LibraryResult<std::string> ReadWholeFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return LibraryError{LibraryMessage::kFileNotFound, {}};
+    return SystemError(LibraryMessage::kNotRead, errno);
+  }
+  std::string text;
+  std::array<char, 8192> chunk;
+  ssize_t got = 0;
+  while ((got = ::read(fd, chunk.data(), chunk.size())) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int failure = errno;
+      ::close(fd);
+      return SystemError(LibraryMessage::kNotRead, failure);
+    }
+    text.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+// The mode the file has now, or what a new file gets under the umask.
+mode_t ModeFor(const fs::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+int WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t put = ::write(fd, text.data(), text.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    text.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return 0;
+}
+
+// The rename is only on the disk once the directory is; a failure here loses nothing.
+void SyncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string_view LibraryMessageText(LibraryMessage message) {
+  return std::find_if(kMessageTexts.begin(), kMessageTexts.end(),
+                      [message](const MessageText& entry) { return entry.message == message; })
+      ->text;
+}
+
+std::string LibraryError::Text() const {
+  std::string text(LibraryMessageText(message));
+  if (!detail.empty()) text += ": " + detail;
+  return text;
+}
+
+std::vector<std::string> SplitLibraryItems(std::string_view text) {
+  text = text.substr(0, text.find(kDosEndOfFile));
+  std::vector<std::string> items;
+  std::size_t at = 0;
+  while (true) {
+    while (at < text.size() && (IsBlank(text[at]) || IsLineEnd(text[at]))) ++at;
+    if (at >= text.size()) break;
+    items.push_back(TakeItem(text, at));
+    if (at < text.size() && text[at] == ',') ++at;
+  }
+  return items;
+}
+
+LibraryResult<LibraryContents> ParseLibraryItems(const std::vector<std::string>& items) {
+  const std::string header = items.empty() ? std::string() : Lower(items.front());
+  if (header != "menu" && header != "form")
+    return LibraryError{LibraryMessage::kNotLibraryFile, {}};
+  const auto end = std::find(items.begin() + 1, items.end(), kEndItem);
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (auto item = items.begin() + 1; item < end; item += 2)
+    pairs.emplace_back(*item, item + 1 < end ? *(item + 1) : std::string());
+  if (header == "menu") {
+    FormulaMenu menu;
+    for (auto& [name, file] : pairs) menu.libraries.push_back({std::move(name), std::move(file)});
+    return LibraryContents(std::move(menu));
+  }
+  FormulaLibrary library;
+  for (auto& [name, text] : pairs) library.formulas.push_back({std::move(name), std::move(text)});
+  return LibraryContents(std::move(library));
+}
+
+LibraryResult<std::string> FormatLibraryFile(const LibraryContents& contents) {
+  const std::vector<std::string> items = ContentItems(contents);
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && i + 1 < items.size())
+      if (LibraryStatus refused = CheckFormulaItem(items[i])) return *refused;
+    text += '"';
+    text += items[i];
+    text += "\"\r\n";
+  }
+  return text;
+}
+
+LibraryResult<LibraryContents> ReadLibraryFile(std::string_view file_name, const fs::path& dir) {
+  if (LibraryStatus bad = CheckLibraryName(file_name)) return *bad;
+  LibraryResult<std::string> text = ReadWholeFile(dir / file_name);
+  if (!text.ok() && text.error().message == LibraryMessage::kFileNotFound &&
+      file_name == kMenuFileName) {
+    if (LibraryStatus failed = ReplaceFileAtomically(dir, file_name, kNewMenuFileText))
+      return *failed;
+    text = std::string(kNewMenuFileText);
+  }
+  if (!text.ok()) return text.error();
+  return ParseLibraryItems(SplitLibraryItems(text.value()));
+}
+
+LibraryResult<FormulaMenu> ReadFormulaMenu(const fs::path& dir) {
+  LibraryResult<LibraryContents> contents = ReadLibraryFile(kMenuFileName, dir);
+  if (!contents.ok()) return contents.error();
+  if (auto* menu = std::get_if<FormulaMenu>(&contents.value())) return std::move(*menu);
+  return LibraryError{LibraryMessage::kNotLibraryFile, {}};
+}
+
+LibraryStatus WriteLibraryFile(std::string_view file_name, const LibraryContents& contents,
+                               const fs::path& dir) {
+  if (LibraryStatus bad = CheckLibraryName(file_name)) return bad;
+  const LibraryResult<std::string> text = FormatLibraryFile(contents);
+  if (!text.ok()) return text.error();
+  return ReplaceFileAtomically(dir, file_name, text.value());
+}
+
+LibraryStatus ReplaceFileAtomically(const fs::path& dir, std::string_view file_name,
+                                    std::string_view text) {
+  const fs::path target = dir / file_name;
+  std::string temporary = (dir / ("." + std::string(file_name) + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return SystemError(LibraryMessage::kNotWritten, errno);
+  int failure = WriteAll(fd, text);
+  if (failure == 0 && ::fchmod(fd, ModeFor(target)) != 0) failure = errno;
+  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+  if (failure != 0) {
+    ::unlink(temporary.c_str());
+    return SystemError(LibraryMessage::kNotWritten, failure);
+  }
+  SyncDirectory(dir);
+  return std::nullopt;
+}
+
+}  // namespace zav

@@ -1,0 +1,159 @@
+// The checks and changes behind the library commands: what may become a file name, when a
+// library or formula is refused, and the order of the file changes, chosen so that a failure
+// part-way leaves the machinist's formulas where they were.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "localsub/evaluator_tokens.h"
+#include "localsub/formula_files.h"
+
+namespace zav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file name has 255 bytes; the temporary file of a rewrite adds "." before it and ".XXXXXX"
+// after it, and the library's file adds ".frm".
+constexpr std::size_t kLongestName = 255 - 1 - 7 - 4;
+
+bool IsControl(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code < 32 || code == 127;
+}
+
+LibraryError Refused(LibraryMessage message) {
+  return {message, {}};
+}
+
+std::vector<MenuEntry>::iterator FindLibrary(std::vector<MenuEntry>& libraries,
+                                             std::string_view file_name) {
+  auto found = std::find_if(libraries.begin(), libraries.end(),
+                            [file_name](const MenuEntry& e) { return e.file == file_name; });
+  if (found != libraries.end()) return found;
+  return std::find_if(libraries.begin(), libraries.end(), [file_name](const MenuEntry& e) {
+    return EqualsIgnoringCase(e.file, file_name);
+  });
+}
+
+// A library file may be deleted only when it is the ".frm" file of a valid name.
+LibraryStatus CheckDeletableFile(std::string_view file_name) {
+  const std::size_t stem = file_name.size() - std::min(file_name.size(), kLibraryFileSuffix.size());
+  if (!EqualsIgnoringCase(file_name.substr(stem), kLibraryFileSuffix))
+    return Refused(LibraryMessage::kInvalidName);
+  if (LibraryStatus bad = CheckLibraryName(file_name.substr(0, stem))) return bad;
+  return CheckLibraryName(file_name);
+}
+
+// The new library's file: created empty, or kept when a library of that name is already there.
+LibraryResult<bool> CreateOrKeepLibraryFile(const std::string& file, const fs::path& dir) {
+  const LibraryResult<LibraryContents> existing = ReadLibraryFile(file, dir);
+  if (existing.ok()) {
+    if (std::holds_alternative<FormulaLibrary>(existing.value())) return false;
+    return Refused(LibraryMessage::kNotLibraryFile);
+  }
+  if (existing.error().message != LibraryMessage::kFileNotFound) return existing.error();
+  if (LibraryStatus failed = ReplaceFileAtomically(dir, file, kNewLibraryFileText)) return *failed;
+  return true;
+}
+
+}  // namespace
+
+LibraryStatus CheckLibraryName(std::string_view name) {
+  const bool plain = !name.empty() && name.size() <= kLongestName && name != "end" &&
+                     name.front() != '-' && name.find_first_of("/\\\"") == name.npos &&
+                     name.find("..") == name.npos &&
+                     std::none_of(name.begin(), name.end(), IsControl);
+  if (plain) return std::nullopt;
+  return Refused(LibraryMessage::kInvalidName);
+}
+
+std::string LibraryFileName(std::string_view name) {
+  return std::string(name) + std::string(kLibraryFileSuffix);
+}
+
+LibraryStatus AddLibrary(std::string_view name, const fs::path& dir) {
+  const std::string file = LibraryFileName(name);
+  if (LibraryStatus bad = CheckLibraryName(name)) return bad;
+  if (LibraryStatus bad = CheckLibraryName(file)) return bad;
+  LibraryResult<FormulaMenu> menu = ReadFormulaMenu(dir);
+  if (!menu.ok()) return menu.error();
+  std::vector<MenuEntry>& libraries = menu.value().libraries;
+  const bool known = std::any_of(libraries.begin(), libraries.end(), [&](const MenuEntry& e) {
+    return EqualsIgnoringCase(e.name, name) || EqualsIgnoringCase(e.file, file);
+  });
+  if (known) return Refused(LibraryMessage::kAlreadyExists);
+  if (libraries.size() >= kLibraryPairLimit) return Refused(LibraryMessage::kFull);
+  const LibraryResult<bool> created = CreateOrKeepLibraryFile(file, dir);
+  if (!created.ok()) return created.error();
+  libraries.push_back({std::string(name), file});
+  LibraryStatus failed = WriteLibraryFile(kMenuFileName, menu.value(), dir);
+  // A library the menu does not name is of no use; one that was there before stays.
+  if (failed && created.value()) ::unlink((dir / file).c_str());
+  return failed;
+}
+
+LibraryStatus DeleteLibrary(std::string_view file_name, const fs::path& dir) {
+  LibraryResult<FormulaMenu> menu = ReadFormulaMenu(dir);
+  if (!menu.ok()) return menu.error();
+  std::vector<MenuEntry>& libraries = menu.value().libraries;
+  const auto found = FindLibrary(libraries, file_name);
+  if (found == libraries.end()) return Refused(LibraryMessage::kFileNotFound);
+  const std::string file = found->file;
+  if (LibraryStatus bad = CheckDeletableFile(file)) return bad;
+  const LibraryResult<LibraryContents> contents = ReadLibraryFile(file, dir);
+  const bool on_disk = contents.ok();
+  if (!on_disk && contents.error().message != LibraryMessage::kFileNotFound)
+    return contents.error();
+  libraries.erase(found);
+  // The menu first: should it fail, the library is still both listed and on the disk.
+  if (LibraryStatus failed = WriteLibraryFile(kMenuFileName, menu.value(), dir)) return failed;
+  if (on_disk && ::unlink((dir / file).c_str()) != 0 && errno != ENOENT)
+    return LibraryError{LibraryMessage::kNotWritten, std::strerror(errno)};
+  return std::nullopt;
+}
+
+LibraryStatus CheckFormulaItem(std::string_view item) {
+  if (item.find('"') != item.npos) return Refused(LibraryMessage::kQuoteInFormula);
+  if (item == "end") return Refused(LibraryMessage::kEndAsItem);
+  return std::nullopt;
+}
+
+LibraryStatus CheckRoomForFormula(const FormulaLibrary& library) {
+  if (library.formulas.size() >= kLibraryPairLimit) return Refused(LibraryMessage::kFull);
+  return std::nullopt;
+}
+
+LibraryStatus AddFormula(FormulaLibrary& library, Formula formula) {
+  if (LibraryStatus refused = CheckRoomForFormula(library)) return refused;
+  if (LibraryStatus refused = CheckFormulaItem(formula.name)) return refused;
+  if (LibraryStatus refused = CheckFormulaItem(formula.text)) return refused;
+  library.formulas.push_back(std::move(formula));
+  return std::nullopt;
+}
+
+Formula SplitFormulaEntry(std::string_view entry) {
+  const std::size_t equals = entry.rfind('=');
+  if (equals == entry.npos) return {{}, std::string(entry)};
+  std::string_view name = entry.substr(0, equals);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return {std::string(name), std::string(entry.substr(equals + 1))};
+}
+
+LibraryStatus ReplaceFormula(FormulaLibrary& library, std::size_t index, Formula formula) {
+  formula.text.erase(0, std::min(formula.text.size(), formula.text.find_first_not_of(' ')));
+  Formula& stored = library.formulas.at(index);
+  if (formula.name.empty() && formula.text.empty()) {
+    library.formulas.erase(library.formulas.begin() + static_cast<std::ptrdiff_t>(index));
+    return std::nullopt;
+  }
+  if (LibraryStatus refused = CheckFormulaItem(formula.name)) return refused;
+  if (LibraryStatus refused = CheckFormulaItem(formula.text)) return refused;
+  stored = std::move(formula);
+  return std::nullopt;
+}
+
+}  // namespace zav

@@ -1,0 +1,372 @@
+// The formula menu and library files: both text forms read alike, the quoted CR LF form written
+// byte for byte, the refusals, and the old file surviving every failed rewrite.
+
+#include "localsub/formula_files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+
+namespace zav {
+namespace {
+
+using testing_support::TempDir;
+using Items = std::vector<std::string>;
+
+struct SplitCase {
+  const char* label;
+  std::string text;
+  Items items;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class SplitItems : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitItems, AsTheFileHoldsThem) {
+  EXPECT_EQ(SplitLibraryItems(GetParam().text), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextForms, SplitItems,
+    ::testing::Values(
+        SplitCase{"quoted CR LF",
+                  "\"form\"\r\n\"AREA\"\r\n\"3*4\"\r\n\"end\"\r\n",
+                  {"form", "AREA", "3*4", "end"}},
+        SplitCase{"unquoted LF", "form\nAREA\n3*4\nend\n", {"form", "AREA", "3*4", "end"}},
+        SplitCase{"unquoted CR LF, no last line end", "menu\r\nend", {"menu", "end"}},
+        SplitCase{"lone CR", "menu\rabc\r", {"menu", "abc"}},
+        SplitCase{"comma inside quotes kept", "\"max(a,b)\"\r\n", {"max(a,b)"}},
+        SplitCase{"comma ends an unquoted item", "a,b\r\n c ,d\r\n", {"a", "b", "c", "d"}},
+        SplitCase{"two commas: an empty item", "a,,b\n", {"a", "", "b"}},
+        SplitCase{"empty quoted item", "\"\"\r\n\"x\"\r\n", {"", "x"}},
+        SplitCase{"blank lines skipped", "form\r\n\r\n   \r\nend\r\n", {"form", "end"}},
+        SplitCase{
+            "leading blanks dropped, inner kept", "  \" a b \"\r\n\t x y\r\n", {" a b ", "x y"}},
+        SplitCase{"text after the closing quote ignored", "\"a\" junk,\"b\"\n", {"a", "b"}},
+        SplitCase{"quote inside an unquoted item", "ab\"c\n", {"ab\"c"}},
+        SplitCase{"unclosed quote runs to the end", "\"a\r\nb", {"a\r\nb"}},
+        SplitCase{"DOS end-of-file mark", "menu\r\nend\r\n\x1a\x1a garbage", {"menu", "end"}},
+        SplitCase{"empty file", "", {}}));
+
+LibraryContents Parsed(const Items& items) {
+  LibraryResult<LibraryContents> parsed = ParseLibraryItems(items);
+  EXPECT_TRUE(parsed.ok()) << parsed.error().Text();
+  return parsed.ok() ? parsed.value() : LibraryContents{};
+}
+
+TEST(ParseLibraryItems, HeaderInAnyCaseEndExactItemsAfterEndDropped) {
+  EXPECT_EQ(std::get<FormulaMenu>(Parsed({"MENU", "abc", "abc.frm", "end", "old", "old.frm"})),
+            (FormulaMenu{{{"abc", "abc.frm"}}}));
+  EXPECT_EQ(std::get<FormulaLibrary>(Parsed({"Form", "END", "1", "End", "2", "end", "x", "3"})),
+            (FormulaLibrary{{{"END", "1"}, {"End", "2"}}}));
+}
+
+TEST(ParseLibraryItems, MissingEndAndDanglingNameKeepEverything) {
+  EXPECT_EQ(std::get<FormulaLibrary>(Parsed({"form", "A", "1", "B"})),
+            (FormulaLibrary{{{"A", "1"}, {"B", ""}}}));
+  EXPECT_EQ(std::get<FormulaLibrary>(Parsed({"form", "A", "end"})), (FormulaLibrary{{{"A", ""}}}));
+}
+
+TEST(ParseLibraryItems, AnyOtherHeaderIsNotALibraryFile) {
+  for (const Items& items : {Items{}, Items{""}, Items{"menus", "end"}, Items{"formula"},
+                             Items{"end"}, Items{"x", "form", "end"}}) {
+    const LibraryResult<LibraryContents> parsed = ParseLibraryItems(items);
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.error().Text(), "Not a formula library file");
+  }
+}
+
+TEST(FormatLibraryFile, EveryItemQuotedOnACrLfLine) {
+  const LibraryResult<std::string> menu = FormatLibraryFile(FormulaMenu{{{"abc", "abc.frm"}}});
+  EXPECT_EQ(menu.value(), "\"menu\"\r\n\"abc\"\r\n\"abc.frm\"\r\n\"end\"\r\n");
+  const LibraryResult<std::string> library =
+      FormatLibraryFile(FormulaLibrary{{{"", "max(1,2)"}, {"AREA", "3*4"}}});
+  EXPECT_EQ(library.value(),
+            "\"form\"\r\n\"\"\r\n\"max(1,2)\"\r\n\"AREA\"\r\n\"3*4\"\r\n\"end\"\r\n");
+  EXPECT_EQ(ParseLibraryItems(SplitLibraryItems(library.value())).value(),
+            LibraryContents(FormulaLibrary{{{"", "max(1,2)"}, {"AREA", "3*4"}}}));
+}
+
+TEST(FormatLibraryFile, RefusesWhatCouldNotBeReadBack) {
+  EXPECT_EQ(FormatLibraryFile(FormulaLibrary{{{"A", "3\"4"}}}).error().message,
+            LibraryMessage::kQuoteInFormula);
+  EXPECT_EQ(FormatLibraryFile(FormulaLibrary{{{"end", "1"}, {"B", "2"}}}).error().message,
+            LibraryMessage::kEndAsItem);
+}
+
+struct NameCase {
+  std::string name;
+  bool valid;
+};
+
+TEST(CheckLibraryName, OnlyPlainFileNames) {
+  const std::vector<NameCase> cases = {{"abc", true},
+                                       {"Shop 2", true},
+                                       {".hidden", true},
+                                       {"END", true},
+                                       {"a-b", true},
+                                       {std::string(243, 'x'), true},
+                                       {"", false},
+                                       {"a/b", false},
+                                       {"/etc", false},
+                                       {"a\\b", false},
+                                       {"..", false},
+                                       {"a..b", false},
+                                       {"-rf", false},
+                                       {"a\tb", false},
+                                       {"a\nb", false},
+                                       {"a\x7f", false},
+                                       {"a\"b", false},
+                                       {"end", false},
+                                       {std::string(244, 'x'), false}};
+  for (const NameCase& c : cases) {
+    const LibraryStatus checked = CheckLibraryName(c.name);
+    EXPECT_EQ(!checked.has_value(), c.valid) << "name: " << c.name;
+    if (checked) {
+      EXPECT_EQ(checked->Text(), "Invalid library name");
+    }
+  }
+}
+
+TEST(FormulaEntries, AddChecksRoomQuotesAndEnd) {
+  FormulaLibrary library;
+  EXPECT_EQ(AddFormula(library, {"A", "say \"x\""})->Text(), "Formula can not contain a quote");
+  EXPECT_EQ(AddFormula(library, {"q\"", "1"})->message, LibraryMessage::kQuoteInFormula);
+  EXPECT_EQ(AddFormula(library, {"end", "1"})->message, LibraryMessage::kEndAsItem);
+  EXPECT_TRUE(library.formulas.empty());
+  for (std::size_t i = 0; i < kLibraryPairLimit; ++i)
+    ASSERT_FALSE(AddFormula(library, {"F" + std::to_string(i), "1"}));
+  EXPECT_EQ(CheckRoomForFormula(library)->Text(), "Library full");
+  EXPECT_EQ(AddFormula(library, {"F27", "1"})->Text(), "Library full");
+  EXPECT_EQ(library.formulas.size(), kLibraryPairLimit);
+}
+
+TEST(FormulaEntries, SplitAtTheLastEquals) {
+  EXPECT_EQ(SplitFormulaEntry("VOL  = 3*4*5"), (Formula{"VOL", " 3*4*5"}));
+  EXPECT_EQ(SplitFormulaEntry("A = B = 2"), (Formula{"A = B", " 2"}));
+  EXPECT_EQ(SplitFormulaEntry("3*4"), (Formula{"", "3*4"}));
+  EXPECT_EQ(SplitFormulaEntry(""), (Formula{"", ""}));
+}
+
+TEST(FormulaEntries, ReplaceStoresTrimmedTextAndEmptyEntryRemovesThePair) {
+  FormulaLibrary library{{{"AREA", "3*4"}, {"B", "2"}, {"C", "3"}}};
+  EXPECT_FALSE(ReplaceFormula(library, 0, SplitFormulaEntry("VOL = 3*4*5")));
+  EXPECT_FALSE(ReplaceFormula(library, 2, SplitFormulaEntry("9")));
+  EXPECT_EQ(library, (FormulaLibrary{{{"VOL", "3*4*5"}, {"B", "2"}, {"", "9"}}}));
+  EXPECT_EQ(ReplaceFormula(library, 1, {"B", "\"2\""})->message, LibraryMessage::kQuoteInFormula);
+  EXPECT_FALSE(ReplaceFormula(library, 1, SplitFormulaEntry(" = ")));
+  EXPECT_EQ(library, (FormulaLibrary{{{"VOL", "3*4*5"}, {"", "9"}}}));
+}
+
+// Files in a directory of their own.
+class LibraryFiles : public ::testing::Test {
+ protected:
+  const std::filesystem::path& Dir() const { return dir_.Path(); }
+  TempDir dir_;
+};
+
+constexpr const char* kAbcMenu = "\"menu\"\r\n\"abc\"\r\n\"abc.frm\"\r\n\"end\"\r\n";
+
+TEST_F(LibraryFiles, MissingMenuIsCreatedAsTwoUnquotedLines) {
+  const LibraryResult<FormulaMenu> menu = ReadFormulaMenu(Dir());
+  ASSERT_TRUE(menu.ok()) << menu.error().Text();
+  EXPECT_TRUE(menu.value().libraries.empty());
+  EXPECT_EQ(dir_.Read("formula"), "menu\r\nend\r\n");
+  EXPECT_EQ(dir_.Names(), std::set<std::string>{"formula"});
+}
+
+TEST_F(LibraryFiles, MissingLibraryIsNotFoundAndNotCreated) {
+  const LibraryResult<LibraryContents> read = ReadLibraryFile("abc.frm", Dir());
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().Text(), "File NOT found, press any key to continue");
+  EXPECT_TRUE(dir_.Names().empty());
+  EXPECT_EQ(ReadLibraryFile("../abc.frm", Dir()).error().message, LibraryMessage::kInvalidName);
+}
+
+TEST_F(LibraryFiles, HandWrittenLfLibraryReadsAndIsWrittenBackQuoted) {
+  dir_.Write("shop.frm", "FORM\nTAPER, (D-d)/L*12\n\"CHORD\"\n\"2*r*sin(a/2)\"\nend\nstale\n");
+  const LibraryResult<LibraryContents> read = ReadLibraryFile("shop.frm", Dir());
+  ASSERT_TRUE(read.ok());
+  const FormulaLibrary expected{{{"TAPER", "(D-d)/L*12"}, {"CHORD", "2*r*sin(a/2)"}}};
+  EXPECT_EQ(std::get<FormulaLibrary>(read.value()), expected);
+  ASSERT_FALSE(WriteLibraryFile("shop.frm", read.value(), Dir()));
+  EXPECT_EQ(
+      dir_.Read("shop.frm"),
+      "\"form\"\r\n\"TAPER\"\r\n\"(D-d)/L*12\"\r\n\"CHORD\"\r\n\"2*r*sin(a/2)\"\r\n\"end\"\r\n");
+}
+
+TEST_F(LibraryFiles, AddLibraryWritesMenuQuotedAndNewLibraryUnquoted) {
+  ASSERT_FALSE(AddLibrary("abc", Dir()));
+  EXPECT_EQ(dir_.Read("formula"), kAbcMenu);
+  EXPECT_EQ(dir_.Read("abc.frm"), "form\r\nend\r\n");
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "abc.frm"}));
+}
+
+TEST_F(LibraryFiles, NameAlreadyInTheMenuLeavesItsLibraryAlone) {
+  dir_.Write("formula", kAbcMenu);
+  dir_.Write("abc.frm", "\"form\"\r\n\"A\"\r\n\"1\"\r\n\"end\"\r\n");
+  for (const char* name : {"abc", "ABC"})
+    EXPECT_EQ(AddLibrary(name, Dir())->Text(), "Library already exists");
+  EXPECT_EQ(dir_.Read("formula"), kAbcMenu);
+  EXPECT_EQ(dir_.Read("abc.frm"), "\"form\"\r\n\"A\"\r\n\"1\"\r\n\"end\"\r\n");
+}
+
+TEST_F(LibraryFiles, LibraryLeftOverFromAnEarlierMenuIsKept) {
+  dir_.Write("abc.frm", "form\r\nA\r\n1\r\nend\r\n");
+  ASSERT_FALSE(AddLibrary("abc", Dir()));
+  EXPECT_EQ(dir_.Read("formula"), kAbcMenu);
+  EXPECT_EQ(dir_.Read("abc.frm"), "form\r\nA\r\n1\r\nend\r\n");
+}
+
+TEST_F(LibraryFiles, ForeignFilesAreLeftUntouched) {
+  dir_.Write("notes.frm", "shopping list\r\nmilk\r\n");
+  EXPECT_EQ(AddLibrary("notes", Dir())->Text(), "Not a formula library file");
+  EXPECT_EQ(dir_.Read("notes.frm"), "shopping list\r\nmilk\r\n");
+  EXPECT_EQ(dir_.Read("formula"), "menu\r\nend\r\n");
+  dir_.Write("formula", "");
+  EXPECT_EQ(ReadFormulaMenu(Dir()).error().message, LibraryMessage::kNotLibraryFile);
+  EXPECT_EQ(AddLibrary("abc", Dir())->message, LibraryMessage::kNotLibraryFile);
+  EXPECT_EQ(dir_.Read("formula"), "");
+}
+
+TEST_F(LibraryFiles, InvalidNameTouchesNothing) {
+  for (const char* name : {"../evil", "-x", "a\"b", "."}) {
+    EXPECT_EQ(AddLibrary(name, Dir())->message, LibraryMessage::kInvalidName) << name;
+  }
+  EXPECT_TRUE(dir_.Names().empty());
+}
+
+TEST_F(LibraryFiles, TwentyEighthLibraryIsRefused) {
+  FormulaMenu menu;
+  for (int i = 0; i < 27; ++i)
+    menu.libraries.push_back({"L" + std::to_string(i), "L" + std::to_string(i) + ".frm"});
+  ASSERT_FALSE(WriteLibraryFile("formula", menu, Dir()));
+  const std::string before = dir_.Read("formula");
+  EXPECT_EQ(AddLibrary("one_more", Dir())->Text(), "Library full");
+  EXPECT_EQ(dir_.Read("formula"), before);
+  EXPECT_EQ(dir_.Read("one_more.frm"), "<missing>");
+}
+
+TEST_F(LibraryFiles, DeleteRemovesThePairAndItsFileOnly) {
+  dir_.Write("formula", "menu\r\na\r\na.frm\r\nabc\r\nabc.frm\r\nz\r\nz.frm\r\nend\r\n");
+  for (const char* file : {"a.frm", "abc.frm", "z.frm"}) dir_.Write(file, "form\r\nend\r\n");
+  ASSERT_FALSE(DeleteLibrary("ABC.FRM", Dir()));
+  EXPECT_EQ(dir_.Read("formula"),
+            "\"menu\"\r\n\"a\"\r\n\"a.frm\"\r\n\"z\"\r\n\"z.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "a.frm", "z.frm"}));
+  EXPECT_EQ(DeleteLibrary("abc.frm", Dir())->message, LibraryMessage::kFileNotFound);
+}
+
+TEST_F(LibraryFiles, DeleteOfAMissingFileStillRemovesThePair) {
+  dir_.Write("formula", kAbcMenu);
+  ASSERT_FALSE(DeleteLibrary("abc.frm", Dir()));
+  EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"end\"\r\n");
+}
+
+TEST_F(LibraryFiles, DeleteRefusesFilesThatAreNoLibraryOfAValidName) {
+  const std::filesystem::path victim = Dir() / "sub" / "victim.frm";
+  std::filesystem::create_directory(Dir() / "sub");
+  dir_.Write("sub/victim.frm", "form\r\nend\r\n");
+  dir_.Write("notes.frm", "not a library\r\n");
+  dir_.Write("notes.txt", "form\r\nend\r\n");
+  const std::string menu =
+      "menu\r\nv\r\nsub/victim.frm\r\nu\r\n../"
+      "victim.frm\r\nn\r\nnotes.frm\r\nt\r\nnotes.txt\r\nend\r\n";
+  dir_.Write("formula", menu);
+  EXPECT_EQ(DeleteLibrary("sub/victim.frm", Dir())->message, LibraryMessage::kInvalidName);
+  EXPECT_EQ(DeleteLibrary("../victim.frm", Dir())->message, LibraryMessage::kInvalidName);
+  EXPECT_EQ(DeleteLibrary("notes.txt", Dir())->message, LibraryMessage::kInvalidName);
+  EXPECT_EQ(DeleteLibrary("notes.frm", Dir())->message, LibraryMessage::kNotLibraryFile);
+  EXPECT_EQ(dir_.Read("formula"), menu);
+  EXPECT_TRUE(std::filesystem::exists(victim));
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "sub", "notes.frm", "notes.txt"}));
+}
+
+// Lowers the largest file this process may write, so that writing fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit lowered{bytes, old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t old_handler_{};
+};
+
+TEST_F(LibraryFiles, FullDiskLeavesTheOldLibraryAndNoTemporaryFile) {
+  const std::string old_bytes = "\"form\"\r\n\"AREA\"\r\n\"3*4\"\r\n\"end\"\r\n";
+  dir_.Write("abc.frm", old_bytes);
+  FormulaLibrary longer{{{"AREA", "3*4"}, {"VOL", std::string(200, '1')}}};
+  LibraryStatus failed;
+  {
+    FileSizeLimit limit(64);
+    failed = WriteLibraryFile("abc.frm", longer, Dir());
+  }
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->message, LibraryMessage::kNotWritten);
+  EXPECT_EQ(failed->Text(), "Library file NOT saved: File too large");
+  EXPECT_EQ(dir_.Read("abc.frm"), old_bytes);
+  EXPECT_EQ(dir_.Names(), std::set<std::string>{"abc.frm"});
+}
+
+TEST_F(LibraryFiles, FailedMenuWriteTakesBackTheNewLibraryFile) {
+  dir_.Write("formula", "menu\r\nend\r\n");
+  LibraryStatus failed;
+  {
+    FileSizeLimit limit(20);  // room for the new library's two lines, not for the menu
+    failed = AddLibrary("abc", Dir());
+  }
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->message, LibraryMessage::kNotWritten);
+  EXPECT_EQ(dir_.Read("formula"), "menu\r\nend\r\n");
+  EXPECT_EQ(dir_.Names(), std::set<std::string>{"formula"});
+}
+
+TEST_F(LibraryFiles, ReadOnlyDirectoryLeavesTheOldFile) {
+  dir_.Write("formula", kAbcMenu);
+  std::filesystem::permissions(
+      Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(Dir().c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user writes to read-only directories";
+  const LibraryStatus failed = WriteLibraryFile("formula", FormulaMenu{}, Dir());
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->Text(), "Library file NOT saved: Permission denied");
+  EXPECT_EQ(dir_.Read("formula"), kAbcMenu);
+}
+
+TEST_F(LibraryFiles, FailedRenameRemovesTheTemporaryFile) {
+  std::filesystem::create_directory(Dir() / "x.frm");
+  dir_.Write("x.frm/keep", "k");
+  const LibraryStatus failed = WriteLibraryFile("x.frm", FormulaLibrary{}, Dir());
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->message, LibraryMessage::kNotWritten);
+  EXPECT_EQ(dir_.Names(), std::set<std::string>{"x.frm"});
+  EXPECT_EQ(dir_.Read("x.frm/keep"), "k");
+}
+
+TEST_F(LibraryFiles, RewriteKeepsTheFilesPermissions) {
+  dir_.Write("formula", "menu\r\nend\r\n");
+  std::filesystem::permissions(Dir() / "formula", std::filesystem::perms(0640));
+  ASSERT_FALSE(AddLibrary("abc", Dir()));
+  EXPECT_EQ(std::filesystem::status(Dir() / "formula").permissions(), std::filesystem::perms(0640));
+}
+
+}  // namespace
+}  // namespace zav

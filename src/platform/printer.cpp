@@ -1,0 +1,182 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/device_error.h"
+#include "platform/numbers.h"
+#include "platform/run_command.h"
+
+namespace zav {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t kDegreeSign = 248;
+constexpr int kJobTimeoutMs = 30000;
+constexpr int kProbeTimeoutMs = 2000;
+
+// A disk with no block left for us is a printer out of paper: the user can make room and wait.
+bool NoRoomLeft(const fs::path& path) {
+  struct statvfs disk {};
+  return ::statvfs(path.c_str(), &disk) == 0 && disk.f_bavail == 0;
+}
+
+std::uint8_t FileStatus(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return kPrinterMalfunction;
+    if (::access(file.c_str(), W_OK) != 0) return kPrinterOffLine;
+    return S_ISREG(info.st_mode) && NoRoomLeft(file) ? kPrinterOutOfPaper : kPrinterReady;
+  }
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (::stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+      ::access(dir.c_str(), W_OK | X_OK) != 0)
+    return kPrinterOffLine;
+  return NoRoomLeft(dir) ? kPrinterOutOfPaper : kPrinterReady;
+}
+
+std::uint8_t CommandStatus(const std::vector<std::string>& command) {
+  if (command.empty()) return kPrinterMalfunction;
+  return FindProgram(command.front()) ? kPrinterReady : kPrinterOffLine;
+}
+
+[[noreturn]] void Fail(int number, const std::string& where, int error_number) {
+  throw DeviceError(number, "printer " + where + ": " + std::strerror(error_number));
+}
+
+void AppendToFile(const fs::path& file, std::string_view job) {
+  // Not blocking on open, so that a named pipe nobody reads is off line, not a hang.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) Fail(kPrinterOffLineError, file.string(), errno);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int failure = 0;
+  while (!job.empty() && failure == 0) {
+    const ssize_t put = ::write(fd, job.data(), job.size());
+    if (put >= 0)
+      job.remove_prefix(static_cast<std::size_t>(put));
+    else if (errno != EINTR)
+      failure = errno;
+  }
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == ENOSPC || failure == EDQUOT || failure == EFBIG)
+    Fail(kOutOfPaperError, file.string(), failure);
+  if (failure != 0) Fail(kDeviceIoError, file.string(), failure);
+}
+
+void SendToCommand(const std::vector<std::string>& command, std::string_view job) {
+  const std::string name = command.empty() ? std::string("command") : command.front();
+  const CommandRun run = RunCommand({command, job, kJobTimeoutMs, false, false});
+  switch (run.end) {
+    case CommandRun::End::kNotStarted:
+      Fail(kPrinterOffLineError, name, run.error_number);
+    case CommandRun::End::kTimedOut:
+      throw DeviceError(kDeviceTimeoutError, "printer " + name + ": no answer");
+    case CommandRun::End::kSignalled:
+      throw DeviceError(kDeviceFaultError, "printer " + name + ": killed");
+    case CommandRun::End::kExited:
+      if (run.exit_status != 0)
+        throw DeviceError(kDeviceFaultError,
+                          "printer " + name + ": exit status " + std::to_string(run.exit_status));
+  }
+}
+
+}  // namespace
+
+PrinterDestination ChoosePrinterDestination(std::string_view setting, bool spooler_configured,
+                                            const fs::path& dir) {
+  if (!setting.empty() && setting.front() == '|')
+    return {PrinterDestination::Kind::kCommand, {}, SplitCommandWords(setting.substr(1))};
+  if (!setting.empty()) return {PrinterDestination::Kind::kFile, dir / setting, {}};
+  if (spooler_configured) return {PrinterDestination::Kind::kSpooler, {}, {"lp"}};
+  return {PrinterDestination::Kind::kFile, dir / kPrintFileName, {}};
+}
+
+bool SpoolerConfigured() {
+  if (!FindProgram("lp")) return false;
+  for (const char* variable : {"LPDEST", "PRINTER"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  const CommandRun run = RunCommand({{"lpstat", "-d"}, {}, kProbeTimeoutMs, true, true});
+  return run.Succeeded() && run.output.find("system default destination:") != std::string::npos;
+}
+
+PrinterDestination ConfiguredPrinterDestination(const fs::path& dir) {
+  const char* setting = std::getenv("ZAVTRIG_PRINTER");
+  if (setting != nullptr && *setting != '\0') return ChoosePrinterDestination(setting, false, dir);
+  return ChoosePrinterDestination({}, SpoolerConfigured(), dir);
+}
+
+std::string PrintFilter(std::string_view codes) {
+  std::string printed(codes.size(), ' ');
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const auto code = static_cast<std::uint8_t>(codes[i]);
+    if (code >= 32 && code <= 122) printed[i] = codes[i];
+    if (code == kDegreeSign) printed[i] = '~';
+  }
+  return printed;
+}
+
+std::uint8_t Printer::Status() const {
+  if (destination_.kind == PrinterDestination::Kind::kFile) return FileStatus(destination_.file);
+  return CommandStatus(destination_.command);
+}
+
+void Printer::Print(std::string_view text) {
+  job_ += text;
+  column_ += static_cast<int>(text.size());
+}
+
+void Printer::PrintLine(std::string_view text) {
+  job_ += text;
+  job_ += "\r\n";
+  column_ = 1;
+}
+
+void Printer::PrintZone() {
+  const int last_zone = (kPrintLineWidth - 1) / kPrintZoneWidth * kPrintZoneWidth + 1;
+  if (column_ >= last_zone) {
+    PrintLine();
+    return;
+  }
+  const int next_zone = (column_ - 1) / kPrintZoneWidth * kPrintZoneWidth + kPrintZoneWidth + 1;
+  Print(std::string(static_cast<std::size_t>(next_zone - column_), ' '));
+}
+
+void Printer::Tab(int column) {
+  if (column < column_) PrintLine();
+  if (column > column_) Print(std::string(static_cast<std::size_t>(column - column_), ' '));
+}
+
+void Printer::PrintNumber(double value) {
+  Print(FreeFormatDouble(value) + " ");
+}
+
+void Printer::PrintNumberSingle(float value) {
+  Print(FreeFormatSingle(value) + " ");
+}
+
+void Printer::PrintFormFeed() {
+  job_ += '\f';
+  column_ = 1;
+}
+
+void Printer::EndJob() {
+  if (job_.empty()) return;
+  const std::string job = std::move(job_);
+  job_.clear();
+  column_ = 1;
+  if (destination_.kind == PrinterDestination::Kind::kFile)
+    AppendToFile(destination_.file, job);
+  else
+    SendToCommand(destination_.command, job);
+}
+
+}  // namespace zav

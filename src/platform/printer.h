@@ -1,0 +1,95 @@
+#pragma once
+// The printer: the status byte of a parallel port and line output with print zones, collected
+// into a job that goes to the system print spooler, to a file (zavtrig.prn unless
+// ZAVTRIG_PRINTER names another) or to a command of ZAVTRIG_PRINTER="|program args", which is
+// run without a shell. The status says whether that destination can take a job now.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zav {
+
+// Status bits as the port reports them.
+inline constexpr std::uint8_t kPrinterNotBusy = 0x80;
+inline constexpr std::uint8_t kPrinterOutOfPaperBit = 0x20;
+inline constexpr std::uint8_t kPrinterSelectedBit = 0x10;
+inline constexpr std::uint8_t kPrinterErrorBit = 0x08;
+
+inline constexpr std::uint8_t kPrinterReady = kPrinterNotBusy | kPrinterSelectedBit;
+// Nothing can take the job (no such program, a directory that is not there or not writable).
+inline constexpr std::uint8_t kPrinterOffLine = kPrinterNotBusy | kPrinterErrorBit;
+// The file's disk is full.
+inline constexpr std::uint8_t kPrinterOutOfPaper =
+    kPrinterNotBusy | kPrinterOutOfPaperBit | kPrinterErrorBit;
+// Set up wrongly: a destination that is a directory, an empty command.
+inline constexpr std::uint8_t kPrinterMalfunction =
+    kPrinterNotBusy | kPrinterSelectedBit | kPrinterErrorBit;
+
+// The error numbers a failed job raises as a DeviceError.
+inline constexpr int kDeviceTimeoutError = 24;   // the spooler or command did not finish
+inline constexpr int kDeviceFaultError = 25;     // it failed or was killed
+inline constexpr int kOutOfPaperError = 27;      // the file's disk is full
+inline constexpr int kDeviceIoError = 57;        // writing the file failed otherwise
+inline constexpr int kPrinterOffLineError = 71;  // the file or program could not be opened
+
+inline constexpr std::string_view kPrintFileName = "zavtrig.prn";
+inline constexpr int kPrintZoneWidth = 14;
+inline constexpr int kPrintLineWidth = 80;
+
+struct PrinterDestination {
+  enum class Kind { kSpooler, kFile, kCommand };
+  Kind kind = Kind::kFile;
+  std::filesystem::path file;        // kFile: appended to
+  std::vector<std::string> command;  // kSpooler, kCommand: the program and its arguments
+  friend bool operator==(const PrinterDestination&, const PrinterDestination&) = default;
+};
+
+// The destination from the ZAVTRIG_PRINTER setting (empty: not set): "|words" a command, else a
+// file, relative to dir; without a setting the spooler when it has a default destination, else
+// dir/zavtrig.prn.
+PrinterDestination ChoosePrinterDestination(std::string_view setting, bool spooler_configured,
+                                            const std::filesystem::path& dir = {});
+
+// Whether "lp" is there with a destination to print to: LPDEST or PRINTER set, or a system
+// default that "lpstat -d" reports.
+bool SpoolerConfigured();
+
+// ZAVTRIG_PRINTER from the environment, else the spooler probe; a setting spares the probe.
+PrinterDestination ConfiguredPrinterDestination(const std::filesystem::path& dir = {});
+
+// What a screen row prints as: codes 32 to 122 as they are, the degree sign (248) as "~" and
+// every other code, box drawing included, as a blank.
+std::string PrintFilter(std::string_view codes);
+
+class Printer {
+ public:
+  explicit Printer(PrinterDestination destination) : destination_(std::move(destination)) {}
+
+  const PrinterDestination& Destination() const { return destination_; }
+  std::uint8_t Status() const;
+
+  // Output into the job; the column (1-based) counts the characters since the last line end.
+  void Print(std::string_view text);
+  void PrintLine(std::string_view text = {});  // the text and CR LF
+  void PrintZone();                            // on to the next 14-column zone, or the next line
+  void Tab(int column);            // blanks up to the column, on the next line if passed
+  void PrintNumber(double value);  // free format, a blank after it
+  void PrintNumberSingle(float value);
+  void PrintFormFeed();
+  int Column() const { return column_; }
+  const std::string& Job() const { return job_; }
+
+  // Hands the job to the destination and starts a new one. A failure raises a DeviceError with
+  // one of the numbers above; the job is dropped either way.
+  void EndJob();
+
+ private:
+  PrinterDestination destination_;
+  std::string job_;
+  int column_ = 1;
+};
+
+}  // namespace zav

@@ -1,0 +1,171 @@
+#include "platform/run_command.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+extern char** environ;
+
+namespace zav {
+namespace {
+
+using FilePointer = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+FilePointer TemporaryFile() {
+  return {std::tmpfile(), &std::fclose};
+}
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
+}
+
+std::vector<std::string> Environment(bool c_locale) {
+  std::vector<std::string> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (!c_locale || std::string_view(*entry).substr(0, 7) != "LC_ALL=")
+      variables.push_back(*entry);
+  if (c_locale) variables.emplace_back("LC_ALL=C");
+  return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Waits for the child until the deadline; a program that hangs is killed.
+void AwaitChild(pid_t pid, int timeout_ms, CommandRun& run) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  int status = 0;
+  while (true) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) {
+      run.end = CommandRun::End::kSignalled;
+      return;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      run.end = CommandRun::End::kTimedOut;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  run.end = WIFEXITED(status) ? CommandRun::End::kExited : CommandRun::End::kSignalled;
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+}
+
+std::string ReadBack(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char chunk[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  return text;
+}
+
+int Spawn(const std::string& program, const CommandRequest& request, std::FILE* input,
+          std::FILE* output, pid_t& pid) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ::fileno(input), 0);
+  if (output != nullptr)
+    posix_spawn_file_actions_adddup2(&actions, ::fileno(output), 1);
+  else
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> words = request.words;
+  std::vector<std::string> variables = Environment(request.c_locale);
+  const int failure = ::posix_spawn(&pid, program.c_str(), &actions, nullptr,
+                                    Pointers(words).data(), Pointers(variables).data());
+  posix_spawn_file_actions_destroy(&actions);
+  return failure;
+}
+
+}  // namespace
+
+std::optional<std::string> FindProgram(std::string_view word) {
+  if (word.empty()) return std::nullopt;
+  if (word.find('/') != word.npos) {
+    std::string path(word);
+    return IsExecutableFile(path) ? std::optional(path) : std::nullopt;
+  }
+  const char* search = std::getenv("PATH");
+  std::string_view directories = search != nullptr ? search : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    const std::size_t colon = directories.find(':');
+    std::string_view directory = directories.substr(0, colon);
+    std::string path = std::string(directory.empty() ? "." : directory) + "/" + std::string(word);
+    if (IsExecutableFile(path)) return path;
+    if (colon == directories.npos) return std::nullopt;
+    directories.remove_prefix(colon + 1);
+  }
+}
+
+std::vector<std::string> SplitCommandWords(std::string_view command) {
+  std::vector<std::string> words;
+  std::string word;
+  bool in_word = false;
+  char quote = 0;
+  for (const char c : command) {
+    if (quote != 0 && c == quote) {
+      quote = 0;
+    } else if (quote == 0 && (c == '\'' || c == '"')) {
+      quote = c;
+      in_word = true;
+    } else if (quote == 0 && (c == ' ' || c == '\t')) {
+      if (in_word) words.push_back(std::move(word));
+      word.clear();
+      in_word = false;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (in_word) words.push_back(std::move(word));
+  return words;
+}
+
+CommandRun RunCommand(const CommandRequest& request) {
+  CommandRun run;
+  const std::optional<std::string> program =
+      request.words.empty() ? std::nullopt : FindProgram(request.words.front());
+  if (!program) {
+    run.error_number = ENOENT;
+    return run;
+  }
+  FilePointer input = TemporaryFile();
+  FilePointer output = request.keep_output ? TemporaryFile() : FilePointer(nullptr, &std::fclose);
+  if (!input || (request.keep_output && !output) ||
+      std::fwrite(request.input.data(), 1, request.input.size(), input.get()) !=
+          request.input.size() ||
+      std::fflush(input.get()) != 0) {
+    run.error_number = errno;
+    return run;
+  }
+  std::rewind(input.get());
+  pid_t pid = 0;
+  if (const int failure = Spawn(*program, request, input.get(), output.get(), pid)) {
+    run.error_number = failure;
+    return run;
+  }
+  AwaitChild(pid, request.timeout_ms, run);
+  if (output) run.output = ReadBack(output.get());
+  return run;
+}
+
+}  // namespace zav

@@ -1,0 +1,237 @@
+// The printer: line output with zones and tabs, the print filter, where a job goes, the status
+// byte of each kind of destination and the error numbers of a failed job.
+
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+#include "../support/temp_dir.h"
+#include "platform/device_error.h"
+#include "platform/run_command.h"
+
+namespace zav {
+namespace {
+
+using testing_support::TempDir;
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedSetting {
+ public:
+  ScopedSetting(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedSetting() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The number a failed job raises; 0 when it went through.
+int JobError(Printer& printer) {
+  try {
+    printer.EndJob();
+  } catch (const DeviceError& error) {
+    return error.Number();
+  }
+  return 0;
+}
+
+Printer FilePrinter(const std::filesystem::path& file) {
+  return Printer({PrinterDestination::Kind::kFile, file, {}});
+}
+
+TEST(PrintFilter, KeepsPlainTextDegreeSignBecomesTilde) {
+  const std::string row = "A=30\xf8 z{|}~\xb3\xc4\x01\x7f";
+  EXPECT_EQ(PrintFilter(row), "A=30~ z" + std::string(8, ' '));
+}
+
+TEST(PrinterLine, ZonesOfFourteenColumnsAndTabs) {
+  Printer printer = FilePrinter("unused");
+  printer.Print("01-31-1993");
+  printer.PrintZone();
+  EXPECT_EQ(printer.Column(), 15);
+  printer.Print("13:05:09");
+  printer.Print(std::string(20, ' '));
+  EXPECT_EQ(printer.Column(), 43);
+  printer.PrintLine("JOB ID = 12");
+  EXPECT_EQ(printer.Column(), 1);
+  printer.PrintZone();
+  EXPECT_EQ(printer.Column(), 15);
+  printer.Tab(71);
+  printer.PrintZone();  // the last zone starts at 71: a new line instead
+  printer.Print("ab");
+  printer.Tab(2);  // already past: on the next line
+  printer.PrintNumber(40);
+  printer.PrintFormFeed();
+  EXPECT_EQ(printer.Job(), "01-31-1993    13:05:09                    JOB ID = 12\r\n" +
+                               std::string(70, ' ') + "\r\nab\r\n  40 \f");
+}
+
+TEST(PrinterDestinationChoice, SettingSpoolerOrThePrintFile) {
+  using Kind = PrinterDestination::Kind;
+  EXPECT_EQ(ChoosePrinterDestination("", false, "/w"),
+            (PrinterDestination{Kind::kFile, "/w/zavtrig.prn", {}}));
+  EXPECT_EQ(ChoosePrinterDestination("", true, "/w"),
+            (PrinterDestination{Kind::kSpooler, {}, {"lp"}}));
+  EXPECT_EQ(ChoosePrinterDestination("out.txt", true, "/w"),
+            (PrinterDestination{Kind::kFile, "/w/out.txt", {}}));
+  EXPECT_EQ(ChoosePrinterDestination("/dev/usb/lp0", true, "/w"),
+            (PrinterDestination{Kind::kFile, "/dev/usb/lp0", {}}));
+  EXPECT_EQ(ChoosePrinterDestination("|lp -d 'Shop Floor' -o cpi=12", true, "/w"),
+            (PrinterDestination{Kind::kCommand, {}, {"lp", "-d", "Shop Floor", "-o", "cpi=12"}}));
+}
+
+TEST(SplitCommandWords, BlanksSeparateQuotesGroup) {
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(SplitCommandWords("  tee  out.prn "), (Words{"tee", "out.prn"}));
+  EXPECT_EQ(SplitCommandWords("a\"b c\"d '' $HOME;x"), (Words{"ab cd", "", "$HOME;x"}));
+  EXPECT_TRUE(SplitCommandWords("   ").empty());
+}
+
+class PrinterJobs : public ::testing::Test {
+ protected:
+  // A job of two lines and a form feed.
+  static void PrintSheet(Printer& printer) {
+    printer.PrintLine("HOLE 1  1.0000");
+    printer.PrintLine(PrintFilter("30\xf8"));
+    printer.PrintFormFeed();
+  }
+  static constexpr const char* kSheet = "HOLE 1  1.0000\r\n30~\r\n\f";
+  TempDir dir_;
+};
+
+TEST_F(PrinterJobs, SettingNamesAFileJobsAreAppended) {
+  ScopedSetting setting("ZAVTRIG_PRINTER", (dir_ / "sheet.prn").string());
+  Printer printer(ConfiguredPrinterDestination());
+  EXPECT_EQ(printer.Status(), kPrinterReady);
+  PrintSheet(printer);
+  EXPECT_EQ(dir_.Read("sheet.prn"), "<missing>");  // nothing leaves before the job ends
+  printer.EndJob();
+  PrintSheet(printer);
+  printer.EndJob();
+  EXPECT_EQ(dir_.Read("sheet.prn"), std::string(kSheet) + kSheet);
+  EXPECT_TRUE(printer.Job().empty());
+}
+
+TEST_F(PrinterJobs, CommandGetsTheJobOnItsInputWithoutAShell) {
+  // A shell would expand $HOME and the "*"; run directly, tee makes a file of that name.
+  const std::string name = "$HOME*.prn";
+  ScopedSetting setting("ZAVTRIG_PRINTER", "|tee '" + (dir_ / name).string() + "'");
+  Printer printer(ConfiguredPrinterDestination());
+  ASSERT_EQ(printer.Destination().kind, PrinterDestination::Kind::kCommand);
+  EXPECT_EQ(printer.Status(), kPrinterReady);
+  PrintSheet(printer);
+  printer.EndJob();
+  EXPECT_EQ(dir_.Read(name), kSheet);
+  EXPECT_EQ(dir_.Names(), std::set<std::string>{name});
+}
+
+TEST_F(PrinterJobs, UnwritableDestinationIsOffLineAndItsJobFails) {
+  Printer no_directory = FilePrinter(dir_ / "gone" / "zavtrig.prn");
+  EXPECT_EQ(no_directory.Status(), kPrinterOffLine);
+  PrintSheet(no_directory);
+  EXPECT_EQ(JobError(no_directory), kPrinterOffLineError);
+
+  Printer no_program({PrinterDestination::Kind::kCommand, {}, {"zavtrig-no-such-printer"}});
+  EXPECT_EQ(no_program.Status(), kPrinterOffLine);
+  PrintSheet(no_program);
+  EXPECT_EQ(JobError(no_program), kPrinterOffLineError);
+}
+
+TEST_F(PrinterJobs, ReadOnlyDirectoryIsOffLine) {
+  std::filesystem::permissions(
+      dir_.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(dir_.Path().c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user writes to read-only directories";
+  Printer printer = FilePrinter(dir_ / "zavtrig.prn");
+  EXPECT_EQ(printer.Status(), kPrinterOffLine);
+  PrintSheet(printer);
+  EXPECT_EQ(JobError(printer), kPrinterOffLineError);
+}
+
+TEST_F(PrinterJobs, DestinationSetUpWronglyIsAMalfunction) {
+  EXPECT_EQ(FilePrinter(dir_.Path()).Status(), kPrinterMalfunction);
+  EXPECT_EQ(Printer(ChoosePrinterDestination("|", false)).Status(), kPrinterMalfunction);
+}
+
+TEST_F(PrinterJobs, FailuresWhilePrintingCarryTheirErrorNumbers) {
+  Printer full_disk = FilePrinter("/dev/full");
+  PrintSheet(full_disk);
+  EXPECT_EQ(JobError(full_disk), kOutOfPaperError);
+
+  Printer failing({PrinterDestination::Kind::kCommand, {}, {"false"}});
+  EXPECT_EQ(failing.Status(), kPrinterReady);
+  PrintSheet(failing);
+  EXPECT_EQ(JobError(failing), kDeviceFaultError);
+}
+
+// A stand-in spooler on PATH: "lp" keeps its input in lp.out; "lpstat -d" names a default.
+class Spooler : public ::testing::Test {
+ protected:
+  void Install(const std::string& name, const std::string& script) {
+    programs_.Write(name, "#!/bin/sh\n" + script);
+    std::filesystem::permissions(programs_ / name, std::filesystem::perms::owner_all);
+  }
+  std::string OnlyOurPrograms() const { return programs_.Path().string(); }
+
+  TempDir programs_;
+  TempDir work_;
+  ScopedSetting no_setting_{"ZAVTRIG_PRINTER", ""};
+  ScopedSetting no_lpdest_{"LPDEST", ""};
+  ScopedSetting no_printer_{"PRINTER", ""};
+};
+
+TEST_F(Spooler, WithoutLpJobsGoToThePrintFile) {
+  ScopedSetting path("PATH", OnlyOurPrograms());
+  EXPECT_EQ(ConfiguredPrinterDestination(work_.Path()),
+            (PrinterDestination{PrinterDestination::Kind::kFile, work_ / "zavtrig.prn", {}}));
+}
+
+TEST_F(Spooler, DefaultDestinationSendsTheJobToLp) {
+  Install("lp", "/bin/cat > '" + (work_ / "lp.out").string() + "'\n");
+  ScopedSetting path("PATH", OnlyOurPrograms());
+  EXPECT_FALSE(SpoolerConfigured()) << "lp without any destination";
+  Install("lpstat", "echo 'system default destination: shop'\n");
+  Printer printer(ConfiguredPrinterDestination(work_.Path()));
+  ASSERT_EQ(printer.Destination().kind, PrinterDestination::Kind::kSpooler);
+  EXPECT_EQ(printer.Status(), kPrinterReady);
+  printer.PrintLine("JOB");
+  printer.PrintFormFeed();
+  printer.EndJob();
+  EXPECT_EQ(work_.Read("lp.out"), "JOB\r\n\f");
+}
+
+TEST_F(Spooler, LpdestAloneIsEnough) {
+  Install("lp", "exit 0\n");
+  ScopedSetting path("PATH", OnlyOurPrograms());
+  ScopedSetting lpdest("LPDEST", "shop");
+  EXPECT_TRUE(SpoolerConfigured());
+}
+
+TEST(RunCommand, HangingProgramIsKilledAtTheDeadline) {
+  const CommandRun run = RunCommand({{"sleep", "10"}, {}, 50, false, false});
+  EXPECT_EQ(run.end, CommandRun::End::kTimedOut);
+}
+
+TEST(RunCommand, OutputKeptInTheCLocaleWhenAsked) {
+  ScopedSetting locale("LC_ALL", "de_DE.UTF-8");
+  const CommandRun run =
+      RunCommand({{"sh", "-c", "echo \"$LC_ALL\"; cat"}, "in", 5000, true, true});
+  ASSERT_TRUE(run.Succeeded());
+  EXPECT_EQ(run.output, "C\nin");
+}
+
+}  // namespace
+}  // namespace zav

@@ -78,6 +78,15 @@ std::string ReadBack(std::FILE* file) {
   return text;
 }
 
+// The input waits in a file, so a program that stops reading early cannot block us or end
+// the program with a broken pipe.
+bool StageInput(std::string_view text, std::FILE* file) {
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) return false;
+  if (std::fflush(file) != 0) return false;
+  std::rewind(file);
+  return true;
+}
+
 int Spawn(const std::string& program, const CommandRequest& request, std::FILE* input,
           std::FILE* output, pid_t& pid) {
   posix_spawn_file_actions_t actions;
@@ -150,14 +159,10 @@ CommandRun RunCommand(const CommandRequest& request) {
   }
   FilePointer input = TemporaryFile();
   FilePointer output = request.keep_output ? TemporaryFile() : FilePointer(nullptr, &std::fclose);
-  if (!input || (request.keep_output && !output) ||
-      std::fwrite(request.input.data(), 1, request.input.size(), input.get()) !=
-          request.input.size() ||
-      std::fflush(input.get()) != 0) {
+  if (!input || (request.keep_output && !output) || !StageInput(request.input, input.get())) {
     run.error_number = errno;
     return run;
   }
-  std::rewind(input.get());
   pid_t pid = 0;
   if (const int failure = Spawn(*program, request, input.get(), output.get(), pid)) {
     run.error_number = failure;

@@ -6,11 +6,9 @@
 #include <optional>
 #include <string_view>
 
-namespace zav {
+#include "platform/numbers.h"  // kPi
 
-// Every angle conversion of the program uses this value, not full double precision, so that
-// results agree to the last digit with the tables machinists check them against.
-inline constexpr double kPi = 3.141592654;
+namespace zav {
 
 enum class AngleMode {
   kDegreesMinutesSeconds,  // the state's AngleMode 0

@@ -109,6 +109,15 @@ struct State {
   int angle_result_flag = 0;
   int retry_flag = 0;
   int variable_prompt_mode = 0;
+  int insert_mode = 0;     // the field editor's mode, kept from field to field
+  int indicator_off = 0;   // 1: the next edit leaves the INSERT/OVERWRITE word alone
+  int popup_top_row = 17;  // where the calculator pop-up shows the editor's mode word
+  // The text being edited; the calculator pop-up keeps it aside while it uses the editor.
+  std::string editor_buffer;
+  double taper_value = 0;      // EnterTaper's result
+  double taper_angle = 0;      // TaperFraction: an included angle in, the taper per foot out
+  std::string length_picture;  // number picture of ShowLength and ShowRate
+  std::string rate_suffix;
 
   // --- function screens and help -----------------------------------------------------------
   int form_phase = 0;  // 0 while a function's problem list is shown
@@ -125,6 +134,12 @@ struct State {
   std::optional<SavedArea> saved_popup;
   std::optional<SavedArea> saved_print_dialog;
   std::optional<SavedArea> saved_exit_box;
+  std::optional<SavedArea> saved_error_dialog;
 };
+
+// The formula calculator and its pop-up over another function.
+inline bool OnCalculatorScreen(const State& state) {
+  return state.screen_code == "F" || state.screen_code == "pop";
+}
 
 }  // namespace zav

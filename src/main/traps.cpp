@@ -28,10 +28,6 @@ int TrapOf(const State& state, const std::string& key) {
   return state.traps.function_key[Index(trap)] ? trap : -1;
 }
 
-bool OnCalculatorScreen(const State& state) {
-  return state.screen_code == "F" || state.screen_code == "pop";
-}
-
 void WithPointerHidden(App& app, const Action& action) {
   HidePointer(app);
   RunHook(action, app);

@@ -7,6 +7,10 @@
 
 namespace zav {
 
+// Every angle conversion of the program uses this value, not full double precision, so that
+// results agree to the last digit with the tables machinists check them against.
+inline constexpr double kPi = 3.141592654;
+
 // Free-format text: a leading blank (or "-"), the shortest digits up to 7 significant for a
 // single-precision value and 16 for a double, no "0" before the point (".5"), no trailing
 // zeros or point; very large or small magnitudes get an exponent, "E+07" for single and

@@ -23,6 +23,7 @@ AreaSpec SpecOf(ScreenArea area) {
     case ScreenArea::kSketchStrip:
       return {0, 175, 639, 344, 16384 * 4};
     case ScreenArea::kCalculatorPopup:
+    case ScreenArea::kErrorDialog:
       return {0, 175, 639, 349, 16384 * 4};
     case ScreenArea::kPrintDialog:
       return {151, 195, 639, 236, 6100 * 2};
@@ -44,6 +45,8 @@ std::optional<SavedArea>& SlotOf(State& state, ScreenArea area) {
       return state.saved_popup;
     case ScreenArea::kPrintDialog:
       return state.saved_print_dialog;
+    case ScreenArea::kErrorDialog:
+      return state.saved_error_dialog;
     case ScreenArea::kExitBox:
       break;
   }

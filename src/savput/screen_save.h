@@ -13,6 +13,7 @@ enum class ScreenArea {
   kCalculatorPopup,  // F5
   kPrintDialog,      // F7
   kExitBox,          // F6
+  kErrorDialog,      // a formula's error box, which may open over the F5 pop-up
 };
 
 void SaveArea(App& app, ScreenArea area);

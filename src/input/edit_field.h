@@ -1,0 +1,24 @@
+#pragma once
+// EditField: the one-line editor behind every input of the program, from a form field to the job
+// number and the calculator line. It edits EntryText in place at (FieldRow, FieldColumn) and
+// hands back ResultText: the text typed, "32000" for an empty field, the Esc character after Esc.
+// How the field was left is in EditorExit: 0 Enter, 1 Up, 2 Down, above 2 the form row clicked.
+
+#include <string_view>
+
+namespace zav {
+
+struct App;
+struct State;
+
+void EditField(App& app);
+
+// The column a field may not reach: the ball-check and dovetail screens keep the right part of
+// the screen for their sketches.
+int FieldRightLimit(const State& state);
+
+// Prints text at the cursor and blanks after it up to and including last_column, so that
+// whatever stood there before is gone.
+void PrintThrough(App& app, std::string_view text, int last_column);
+
+}  // namespace zav

@@ -1,0 +1,154 @@
+#include "input/value_display.h"
+
+#include <cmath>
+#include <string>
+
+#include "main/app.h"
+#include "main/colour_roles.h"
+#include "platform/numbers.h"
+
+namespace zav {
+namespace {
+
+constexpr char kDegreeSign = '\xF8';
+constexpr char kSecondsSign = '"';
+constexpr const char* kAfterDecimalAngle = "    ";
+// Beyond this the calculator's result line is a long one that the angle must clear.
+constexpr std::size_t kLongResultText = 40;
+
+// The colour displays set computed values apart by the result colour; the others need a sign.
+bool WithoutColour(const State& state) {
+  return (state.display_mode >= 1 && state.display_mode <= 3) || state.display_kind == 0;
+}
+
+// Degrees worked out in single precision, as the program always held them, so that an angle
+// shown on screen and on a printed solution rounds the same way to the tenth of a second.
+float ShownDegrees(double radians) {
+  return static_cast<float>(radians * 180 / kPi);
+}
+
+void ShowDmsAngle(App& app, const ShownDms& angle) {
+  Display& display = app.display;
+  display.PrintText(DegreesPart(angle));
+  if (app.state.result_text.size() > kLongResultText) {
+    // The calculator's long result line: clear the rest of the row before the minutes.
+    const int after_degree = display.CursorColumn();
+    display.PrintBlanks(kTextColumns - after_degree);
+    display.MoveCursor(display.CursorRow(), after_degree);
+  }
+  display.PrintText(MinutesSecondsPart(angle) + ResultMarker(app.state));
+}
+
+std::string WholeText(double value) {
+  return std::to_string(static_cast<long long>(value));
+}
+
+}  // namespace
+
+std::string ResultMarker(const State& state) {
+  return state.last_key == kComputedValueKey && WithoutColour(state) ? "<<" : "  ";
+}
+
+ShownDms ShownDmsOf(double radians) {
+  const float degrees = ShownDegrees(radians);
+  ShownDms shown;
+  shown.degrees = std::floor(degrees);
+  const float minutes = (degrees - std::floor(degrees)) * 60.0F;
+  shown.minutes = std::floor(minutes);
+  shown.seconds = (minutes - std::floor(minutes)) * 60.0F;
+  if (RoundHalfEven(std::floor(shown.seconds)) == 60) {
+    shown.minutes += 1;
+    shown.seconds -= 60;
+  }
+  // From here on the seconds would show as 60.0.
+  if (shown.seconds >= 59.95F) {
+    shown.seconds = 0;
+    shown.minutes += 1;
+  }
+  if (shown.minutes == 60) {
+    shown.minutes = 0;
+    shown.degrees += 1;
+  }
+  return shown;
+}
+
+std::string DegreesPart(const ShownDms& angle) {
+  return FormatPicture(" ###", angle.degrees) + kDegreeSign;
+}
+
+std::string MinutesSecondsPart(const ShownDms& angle) {
+  return FormatPicture(" ##' ", angle.minutes) + FormatPicture("##.#", angle.seconds) +
+         kSecondsSign;
+}
+
+std::string DecimalDegreesPart(double radians) {
+  return FormatPicture("####.#####", ShownDegrees(radians)) + kDegreeSign;
+}
+
+void ShowAngle(App& app) {
+  State& state = app.state;
+  if (state.current_value == kNotEntered) return;
+  if (state.angle_mode == 0)
+    ShowDmsAngle(app, ShownDmsOf(state.current_value));
+  else
+    app.display.PrintText(DecimalDegreesPart(state.current_value) + ResultMarker(state) +
+                          kAfterDecimalAngle);
+  state.last_key = 0;
+  NormalColour(app);
+}
+
+void ShowLength(App& app) {
+  State& state = app.state;
+  if (state.current_value != kNotEntered) {
+    app.display.PrintText(
+        FormatPicture(state.length_picture, state.current_value * state.unit_factor) +
+        state.unit_suffix + ResultMarker(state));
+  }
+  state.last_key = 0;
+  NormalColour(app);
+}
+
+void ShowRate(App& app) {
+  State& state = app.state;
+  if (state.current_value != kNotEntered) {
+    const double rate = state.current_value * state.unit_factor;
+    if (!state.length_picture.empty()) {
+      app.display.PrintFormatted(state.length_picture, rate);
+    } else {
+      // Free format shows seven digits at most, more than any feed or speed setting carries.
+      app.display.PrintNumberSingle(static_cast<float>(rate));
+    }
+    app.display.PrintText(state.rate_suffix, true);
+  }
+  state.last_key = 0;
+  NormalColour(app);
+}
+
+TaperShown TaperOf(double included_angle) {
+  // Half the included angle over a foot of length, on the diameter: twice 12 inches.
+  const double per_foot = std::tan(included_angle / 2) * 24;
+  double whole = std::floor(per_foot);
+  double n = RoundHalfEven((per_foot - whole) / 0.03125);  // in 32nds of an inch
+  if (n == 32) {
+    whole += 1;
+    n = 0;
+  }
+  if (whole == 0 && n == 0) return {0, std::nullopt};
+  double den = 32;
+  while (n != 0 && std::fmod(n, 2) == 0) {
+    n /= 2;
+    den /= 2;
+  }
+  std::string fraction = FreeFormatDouble(whole) + " ";
+  if (n != 0) fraction += WholeText(n) + "/" + WholeText(den);
+  return {per_foot, fraction};
+}
+
+void TaperFraction(App& app) {
+  State& state = app.state;
+  const TaperShown taper = TaperOf(state.taper_angle);
+  state.taper_angle = taper.per_foot;
+  if (taper.fraction) state.result_text = *taper.fraction;
+}
+
+}  // namespace zav

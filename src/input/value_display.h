@@ -1,0 +1,50 @@
+#pragma once
+// How every function shows its numbers: angles in degrees-minutes-seconds or decimal degrees,
+// lengths with a picture and the unit suffix, rates, and tapers per foot as a decimal and a
+// fraction in 32nds. The routines print at the cursor in the current colour; a caller that sets
+// LastKey to 1 first marks the value as computed.
+
+#include <optional>
+#include <string>
+
+namespace zav {
+
+struct App;
+struct State;
+
+// CurrentValue (radians) by AngleMode; nothing at all for NOT_ENTERED.
+void ShowAngle(App& app);
+// CurrentValue x UnitFactor with LengthPicture and UnitSuffix.
+void ShowLength(App& app);
+// CurrentValue x UnitFactor with LengthPicture, or in free format, then RateSuffix and a line
+// end.
+void ShowRate(App& app);
+// TaperAngle, an included angle, becomes the taper per foot and ResultText its whole inches and
+// 32nds (" 1 3/4"); a taper that rounds to nothing gives TaperAngle 0 and leaves ResultText.
+void TaperFraction(App& app);
+
+// "<<" after a computed value where no colour tells it apart, else two blanks.
+std::string ResultMarker(const State& state);
+
+// An angle as the display shows it: whole degrees and minutes, seconds to be shown to a tenth,
+// already carried so that no part reads 60.
+struct ShownDms {
+  float degrees = 0;
+  float minutes = 0;
+  float seconds = 0;
+};
+ShownDms ShownDmsOf(double radians);
+
+// "  33°" and "  1' 23.0\"": the degree part and the rest, in PC character codes.
+std::string DegreesPart(const ShownDms& angle);
+std::string MinutesSecondsPart(const ShownDms& angle);
+// "  28.64789°"
+std::string DecimalDegreesPart(double radians);
+
+struct TaperShown {
+  double per_foot = 0;
+  std::optional<std::string> fraction;  // none when the taper rounds to zero
+};
+TaperShown TaperOf(double included_angle);
+
+}  // namespace zav

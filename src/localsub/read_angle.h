@@ -1,0 +1,18 @@
+#pragma once
+// ReadAngle: the angle entry's text (ResultText) into CurrentValue in radians, read in the
+// AngleMode's notation, or as decimal degrees when the evaluator computed it (ComputedFlag).
+// A refused text is named on the field's row, the user acknowledges it with a key, and
+// EntryErrorFlag is 1; the message stays until the next character is typed into the field.
+
+#include <string_view>
+
+namespace zav {
+
+struct App;
+
+void ReadAngle(App& app);
+
+// A message on the field's row, ten columns right of the field, and a key to go on.
+void ShowFieldMessage(App& app, std::string_view message);
+
+}  // namespace zav

@@ -5,11 +5,13 @@
 
 #include "input/toolkit_hooks.h"
 #include "main/shell_loop.h"
+#include "trig/triangle_screen.h"
 
 namespace zav {
 
 void RunProgram(App& app) {
   InstallToolkitHooks(app);
+  app.hooks.function_screens["A"] = TriangleScreen;
   RunShell(app);
 }
 

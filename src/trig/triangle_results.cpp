@@ -1,0 +1,119 @@
+#include "trig/triangle_results.h"
+
+#include <string>
+
+#include "input/layout_strings.h"
+#include "input/value_display.h"
+#include "main/app.h"
+#include "main/colour_roles.h"
+#include "platform/numbers.h"
+#include "trig/triangle_form.h"
+#include "trig/triangle_sketch.h"
+
+namespace zav {
+namespace {
+
+constexpr const char* kLengthPicture = "####.#####";
+constexpr const char* kAreaPicture = "######.#####";
+constexpr const char* kCircleLabels =
+    "3130216Circumscribed = 140216    Inscribed = 150216        Area = ";
+constexpr int kCircumscribedRow = 13;
+constexpr int kInscribedRow = 14;
+constexpr int kAreaRow = 15;
+// The area has two integer digits more than the diameters; it starts two columns earlier so
+// that the decimal points line up.
+constexpr int kAreaColumnOffset = -2;
+
+constexpr int kFirstColumn = kTriangleValueColumn;
+constexpr int kSecondColumn = 41;
+constexpr int kFirstSketchX = 450;
+constexpr int kSecondSketchX = 550;
+
+constexpr int kFailureRow = 13;
+constexpr int kFailureColumn = 7;
+
+void PrintAt(App& app, int row, int column, const std::string& text) {
+  app.display.MoveCursor(row, column);
+  app.display.PrintText(text);
+}
+
+void ShowDiameter(App& app, int row, int column, double diameter) {
+  const State& state = app.state;
+  PrintAt(
+      app, row, column,
+      FormatPicture(kLengthPicture, diameter * state.unit_factor) + state.unit_suffix + " dia.");
+}
+
+// In the result colour, as everything on these rows.
+void ShowCircles(App& app, const TriangleParts& solution, int column) {
+  const TriangleCircleValues circles = TriangleCircles(solution);
+  const double factor = app.state.unit_factor;
+  ShowDiameter(app, kCircumscribedRow, column, circles.circumscribed_diameter);
+  ShowDiameter(app, kInscribedRow, column, circles.inscribed_diameter);
+  PrintAt(app, kAreaRow, column + kAreaColumnOffset,
+          FormatPicture(kAreaPicture, circles.area * factor * factor) + app.state.area_suffix);
+}
+
+// The parts the user typed in the normal colour, the ones found in the result colour.
+void ShowParts(App& app, const TriangleResult& result, const TriangleParts& solution, int column) {
+  State& state = app.state;
+  state.length_picture = kLengthPicture;
+  for (const TriangleField& field : kTriangleFields) {
+    const bool computed = !result.IsGiven(field.part);
+    if (computed)
+      ResultColour(app);
+    else
+      NormalColour(app);
+    app.display.MoveCursor(field.row, column);
+    state.current_value = solution[field.part];
+    state.last_key = computed ? kComputedValueKey : 0;
+    if (IsAnglePart(field.part))
+      ShowAngle(app);
+    else
+      ShowLength(app);
+  }
+}
+
+void ShowWarning(App& app) {
+  PrintAt(app, 2, 50, "WARNING: More than THREE PARTS");
+  PrintAt(app, 3, 50, "of the triangle were ENTERED");
+}
+
+void ShowSecondSolution(App& app, const TriangleResult& result) {
+  NormalColour(app);
+  ShowParts(app, result, result.solution_2, kSecondColumn);
+  ResultColour(app);
+  ShowCircles(app, result.solution_2, kSecondColumn);
+  PrintAt(app, 5, 58, "TWO SOLUTIONS EXIST");
+}
+
+}  // namespace
+
+void ShowTriangleSolution(App& app, const TriangleResult& result) {
+  State& state = app.state;
+  if (state.solution_shown == 0) {
+    state.solution_unit_mode = state.unit_mode;
+    state.unit_factor = 1;
+  }
+  state.solution_shown = 1;
+  ResultColour(app);
+  const SketchScale scale = SketchScaleFor(state, result.solution_1);
+  DrawSolvedTriangle(app, result.solution_1, scale, kFirstSketchX);
+  ShowCircles(app, result.solution_1, kFirstColumn);
+  if (result.two_solutions) DrawSolvedTriangle(app, result.solution_2, scale, kSecondSketchX);
+  NormalColour(app);
+  ShowParts(app, result, result.solution_1, kFirstColumn);
+  ResultColour(app);
+  state.current_layout = kCircleLabels;
+  DrawTextList(app);
+  if (result.parts_entered > 3) ShowWarning(app);
+  if (result.two_solutions) ShowSecondSolution(app, result);
+}
+
+void ShowTriangleFailure(App& app, TriangleMessage message) {
+  ResultColour(app);
+  PrintAt(app, kFailureRow, kFailureColumn,
+          " NO SOLUTION POSSIBLE - " + std::string(TriangleMessageText(message)));
+}
+
+}  // namespace zav

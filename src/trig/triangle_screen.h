@@ -1,0 +1,12 @@
+#pragma once
+// The Triangle function (ScreenCode "A"): the form of the six parts beside two sketches, the
+// solve, the solution or the reason there is none, and the next problem, until q or Q at the
+// prompt returns to the main menu.
+
+namespace zav {
+
+struct App;
+
+void TriangleScreen(App& app);
+
+}  // namespace zav

@@ -23,7 +23,7 @@ double Radians(double degrees, double minutes = 0, double seconds = 0) {
 }
 
 struct Form {
-  explicit Form(const char* script, const char* screen = "A") : h(script) {
+  explicit Form(const char* script, const char* screen = "A", int mode = 9) : h(script, {mode}) {
     h.Start();
     h.app.state.screen_code = screen;
   }
@@ -177,6 +177,21 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"1.2.3<Enter>x3<Enter>", 0, "3"},
                     NumberCase{"[3]<Enter>x4<Enter>", 0, "4"}));
 
+// The field's letter on the sketch is bright while the field is edited, dim again afterwards.
+TEST(EnterNumber, HighlightsTheFieldsLabels) {
+  constexpr const char* kLabelA = "011915hp01A0524";
+  Form editing("7");
+  editing.state().current_layout = kLabelA;
+  RunUntilScriptEnds(editing, EnterNumber);
+  EXPECT_EQ(editing.h.display.AttributeAt(19, 15) & 0x0F, 3);
+  EXPECT_EQ(editing.h.Row(5), "                       7_");
+  Form done("7<Enter>");
+  done.state().current_layout = kLabelA;
+  EnterNumber(done.h.app);
+  EXPECT_EQ(done.h.display.AttributeAt(19, 15) & 0x0F, 1);
+  EXPECT_EQ(done.state().result_text, "7");
+}
+
 TEST(EnterNumber, TheCalculatorTakesTheTextAsTyped) {
   Form form("2*$A<Enter>", "F");
   form.state().result_text = "kept";
@@ -264,6 +279,15 @@ TEST(ErrorDialog, TheCorrectionIsEvaluatedAndTheScreenComesBack) {
   EXPECT_EQ(form.state().field_row, 5);
   EXPECT_EQ(form.h.display.PointAt(0, 266), 0);
   ExpectGolden("entry_error_dialog_corrected", form.Dump());
+}
+
+TEST(ErrorDialog, ATextDisplayGetsItsRowsBackToo) {
+  Form form("4/0<Enter><Ctrl-Y>8/2<Enter>", "A", 0);
+  WithSketchText(form);
+  EnterNumber(form.h.app);
+  EXPECT_EQ(form.state().result_text, " 4");
+  EXPECT_EQ(form.h.Row(21), "                             sketch label");
+  EXPECT_EQ(form.h.Row(24), std::string(59, ' ') + "c");
 }
 
 TEST(ErrorDialog, EscGoesBackToTheField) {

@@ -4,7 +4,8 @@
 // field's value, shown as the preset text); afterwards it looks at LastKey (254: leave the
 // form) and EditorExit (1 previous field, 2 next, above 2 the field on that row, 0 Enter).
 //
-// EnterNumber: ResultText is the number text, "32000" for an empty field, "" after Esc.
+// EnterNumber: ResultText is the number text (a computed one with its leading blank, " 7"),
+// "32000" for an empty field, "" after Esc.
 // EnterAngle: CurrentValue is the angle in radians, 32000 for an empty field, 0 after Esc.
 // EnterTaper: TaperValue is the taper per foot, typed as a decimal or as "1 3/4"; 32000 when the
 // field was left empty or with Up or Down.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "pty_program.h"
 #include "tmux_session.h"
@@ -21,10 +23,26 @@ const std::string kKeyLine =
 const std::string kPrompt = "Select FUNCTION below, then press ENTER";
 const std::string kRow16 = "           Calculator";
 const std::string kRow16Exit = "           EXITulator";  // "EXIT" over the menu item
+const std::string kRow16ExitOverForm = "           EXIT";
 
 // zavtrig with no arguments and no display: it must choose the terminal by itself.
 std::string Zavtrig(const std::string& term) {
   return "env -i TERM=" + term + " " + ShellQuoted(ZAV_BINARY);
+}
+
+// A headless screen dump from tests/golden: what the terminal must show for the same keys.
+TmuxSession::Screen GoldenScreen(const std::string& name) {
+  std::istringstream lines(testing_support::ReadText(std::filesystem::path(ZAV_SOURCE_DIR) /
+                                                     "tests" / "golden" / (name + ".txt")));
+  TmuxSession::Screen screen;
+  for (std::string line; std::getline(lines, line);) screen.push_back(line);
+  return screen;
+}
+
+std::string Joined(const TmuxSession::Screen& screen) {
+  std::string text;
+  for (const std::string& line : screen) text += line + "\n";
+  return text;
 }
 
 class Session : public testing::Test {
@@ -36,6 +54,18 @@ class Session : public testing::Test {
   static bool Row(TmuxSession& tmux, std::size_t index, const std::string& text) {
     return tmux.WaitFor([&](const TmuxSession::Screen& screen) {
       return screen.size() > index && screen[index] == text;
+    });
+  }
+
+  // Enter on Triangle, the first item of the main menu.
+  static bool OpenTriangleForm(TmuxSession& tmux) {
+    tmux.Send("\r");
+    return tmux.WaitForText("TRIANGLES FUNCTION");
+  }
+
+  static bool ModeWords(TmuxSession& tmux, const std::string& angles, const std::string& lengths) {
+    return tmux.WaitFor([&](const TmuxSession::Screen& screen) {
+      return screen.size() > 2 && screen[1] == angles && screen[2] == lengths;
     });
   }
 
@@ -141,9 +171,88 @@ TEST_F(Session, ResizeBelowTheScreenAndBack) {
   ExitAndExpectRestored(tmux);
 }
 
+// The mode words above the triangle form follow F8 and F9 sent as escape sequences, and Alt+8
+// and Alt+9 where the terminal keeps the F-keys; the wording is the headless screens'.
+TEST_F(Session, ModeKeysChangeTheModeWordsOnTheTriangleForm) {
+  const TmuxSession::Screen dms_inches = GoldenScreen("triangle_345_text");
+  const TmuxSession::Screen decimal_mm = GoldenScreen("triangle_345_mm_decimal");
+  ASSERT_GT(dms_inches.size(), 2u);
+  ASSERT_GT(decimal_mm.size(), 2u);
+  ASSERT_NE(dms_inches[1], decimal_mm[1]);
+  ASSERT_NE(dms_inches[2], decimal_mm[2]);
+
+  TmuxSession tmux(Zavtrig("xterm-256color"), 80, 25);
+  ASSERT_TRUE(tmux.WaitForText(kPrompt));
+  ASSERT_TRUE(OpenTriangleForm(tmux));
+  ASSERT_TRUE(ModeWords(tmux, dms_inches[1], dms_inches[2]));
+  struct Step {
+    std::string keys, name, angles, lengths;
+  };
+  const Step steps[] = {
+      {"\x1B[19~", "F8", decimal_mm[1], dms_inches[2]},
+      {"\x1B[20~", "F9", decimal_mm[1], decimal_mm[2]},
+      {"\x1B"
+       "8",
+       "Alt+8", dms_inches[1], decimal_mm[2]},
+      {"\x1B"
+       "9",
+       "Alt+9", dms_inches[1], dms_inches[2]},
+  };
+  for (const Step& step : steps) {
+    tmux.Send(step.keys);
+    EXPECT_TRUE(ModeWords(tmux, step.angles, step.lengths)) << "after " << step.name << ":\n"
+                                                            << Joined(tmux.Capture());
+  }
+  tmux.Send("\x1B[17~");
+  ASSERT_TRUE(Row(tmux, 15, kRow16ExitOverForm));
+  ExitAndExpectRestored(tmux);
+}
+
+// The solved 3-4-5 triangle, degree signs and key line included, exactly as the headless text
+// screen shows it, on a terminal emulator and on the Linux console.
+class SolvedTriangle : public Session, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SolvedTriangle, ShowsTheTextScreensAnglesAndKeyLine) {
+  const TmuxSession::Screen golden = GoldenScreen("triangle_345_text");
+  TmuxSession tmux(Zavtrig(GetParam()), 80, 25);
+  ASSERT_TRUE(tmux.WaitForText(kPrompt));
+  ASSERT_TRUE(OpenTriangleForm(tmux));
+  tmux.Send("\r\r\r3\r4\r\r");
+  const bool same =
+      tmux.WaitFor([&](const TmuxSession::Screen& screen) { return screen == golden; });
+  const TmuxSession::Screen screen = tmux.Capture();
+  EXPECT_TRUE(same) << Joined(screen);
+  ASSERT_EQ(screen.size(), 25u);
+  EXPECT_EQ(screen[4], "       Angle A =   36\u00B0 52' 11.6\"<<");
+  EXPECT_EQ(screen[5], "       Angle B =   53\u00B0  7' 48.4\"<<");
+  EXPECT_EQ(screen[6], "       Angle C =   90\u00B0  0'  0.0\"<<");
+  EXPECT_EQ(screen[24], kKeyLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, SolvedTriangle, testing::Values("xterm-256color", "linux"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param) == "linux" ? "Linux" : "Xterm256";
+                         });
+
+// Sends the keys one at a time and returns the most bytes written in answer to one of them.
+std::size_t MostBytesPerKey(PtyProgram& program, const std::vector<std::string>& keys,
+                            const std::string& what) {
+  std::size_t most = 0, total = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    program.Write(keys[i]);
+    const std::size_t bytes = program.ReadUntilQuiet(150).size();
+    EXPECT_GT(bytes, 0u) << what << " " << i;
+    most = std::max(most, bytes);
+    total += bytes;
+  }
+  std::cout << what << ": " << total / keys.size() << " bytes on average, " << most << " at most\n";
+  return most;
+}
+
 // What reaches the terminal: start-up to the first full frame, and the bytes of one selection
-// move, which curses keeps to the cells that changed.
-TEST(Speed, FirstFrameAndBytesPerSelectionMove) {
+// move in the main menu and of one character typed in a triangle field, which curses keeps to
+// the cells that changed.
+TEST(Speed, FirstFrameAndBytesPerKeystroke) {
   PtyProgram program({ZAV_BINARY}, {"TERM=xterm-256color"}, 25, 80);
   ASSERT_TRUE(program.Started());
   const std::string first = program.ReadUntil("R/ESC=Top", 5000);
@@ -152,23 +261,23 @@ TEST(Speed, FirstFrameAndBytesPerSelectionMove) {
                                   .count();
   ASSERT_NE(first.find("R/ESC=Top"), std::string::npos);
   program.ReadUntilQuiet(200);
-
-  std::size_t most = 0, total = 0;
-  constexpr int kMoves = 8;
-  for (int i = 0; i < kMoves; ++i) {
-    program.Write(i < kMoves / 2 ? "\x1B[B" : "\x1B[A");
-    const std::size_t bytes = program.ReadUntilQuiet(150).size();
-    EXPECT_GT(bytes, 0u) << "move " << i;
-    most = std::max(most, bytes);
-    total += bytes;
-  }
-  std::cout << "first frame after " << first_frame_ms << " ms, " << first.size()
-            << " bytes; selection move: " << total / kMoves << " bytes on average, " << most
-            << " at most\n";
+  std::cout << "first frame after " << first_frame_ms << " ms, " << first.size() << " bytes\n";
   RecordProperty("first_frame_ms", static_cast<int>(first_frame_ms));
-  RecordProperty("selection_move_bytes", static_cast<int>(most));
-  EXPECT_LT(most, 200u);
   EXPECT_LT(first_frame_ms, 1000) << "start-up is far beyond its 50 ms target";
+
+  const std::string down = "\x1B[B", up = "\x1B[A";
+  const std::size_t move_bytes =
+      MostBytesPerKey(program, {down, down, down, down, up, up, up, up}, "selection move");
+  RecordProperty("selection_move_bytes", static_cast<int>(move_bytes));
+  EXPECT_LT(move_bytes, 200u) << "bytes written for one selection move in the main menu";
+
+  program.Write("\r");  // back on Triangle
+  ASSERT_NE(program.ReadUntil("FUNCTION", 3000).find("FUNCTION"), std::string::npos);
+  program.ReadUntilQuiet(200);
+  const std::size_t typed_bytes =
+      MostBytesPerKey(program, {"3", "6", ".", "8", "7", "5"}, "typed character");
+  RecordProperty("typed_character_bytes", static_cast<int>(typed_bytes));
+  EXPECT_LT(typed_bytes, 64u) << "bytes written for one character typed in a form field";
 
   program.Write("\x1B[17~");
   program.ReadUntil("EXIT", 2000);

@@ -93,6 +93,34 @@ struct CellStyle {
   bool blank = false;
 };
 
+bool ShowsBlank(TextCell cell) { return cell.code == ' ' || cell.code == 0 || cell.code == 255; }
+
+// A blank shows only its background, so a run of blanks is drawn in the colours of the text
+// that follows it on the row (or, at the row's end, of the text before it) when the
+// backgrounds agree. Curses then sees longer runs of one colour, and typing into a field does
+// not re-send colours for the field's empty tail, whose foreground changed but not its look.
+std::array<std::uint8_t, kTextColumns> ShownAttributes(const TextCell* row,
+                                                       const std::array<CellStyle, 256>& styles) {
+  auto plain = [&styles](std::uint8_t attribute) { return !(styles[attribute].attributes & A_REVERSE); };
+  std::array<std::uint8_t, kTextColumns> shown{};
+  int following = -1;  // attribute of the nearest non-blank cell to the right
+  for (int column = kTextColumns - 1; column >= 0; --column) {
+    const TextCell cell = row[column];
+    const bool borrow = ShowsBlank(cell) && following >= 0 && plain(cell.attribute) &&
+                        (following & 0xF0) == (cell.attribute & 0xF0);
+    shown[static_cast<std::size_t>(column)] = borrow ? static_cast<std::uint8_t>(following) : cell.attribute;
+    if (!ShowsBlank(cell) && plain(cell.attribute)) following = cell.attribute;
+  }
+  for (int column = 1; column < kTextColumns; ++column) {
+    const std::size_t at = static_cast<std::size_t>(column);
+    const TextCell cell = row[column];
+    if (ShowsBlank(cell) && shown[at] == cell.attribute && plain(cell.attribute) &&
+        plain(shown[at - 1]) && (shown[at - 1] & 0xF0) == (cell.attribute & 0xF0))
+      shown[at] = shown[at - 1];
+  }
+  return shown;
+}
+
 }  // namespace
 
 struct TerminalScreen::Curses {
@@ -216,9 +244,11 @@ void TerminalScreen::DrawPage(const Display& display, ScreenOrigin origin) {
   curses_->Restyle(colours);
   const Page& page = display.VisiblePage();
   for (int row = 0; row < kTextRows; ++row) {
+    const TextCell* cells = &page.cells[static_cast<std::size_t>(row * kTextColumns)];
+    const auto shown_attributes = ShownAttributes(cells, curses_->styles);
     for (int column = 0; column < kTextColumns; ++column) {
-      const TextCell cell = page.cells[static_cast<std::size_t>(row * kTextColumns + column)];
-      const CellStyle& style = curses_->styles[cell.attribute];
+      const TextCell cell = cells[column];
+      const CellStyle& style = curses_->styles[shown_attributes[static_cast<std::size_t>(column)]];
       const wchar_t text[2] = {style.blank ? L' ' : curses_->glyphs[cell.code], L'\0'};
       cchar_t shown;
       setcchar(&shown, text, style.attributes, 0, &style.pair);

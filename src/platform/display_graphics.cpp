@@ -97,13 +97,17 @@ void Display::PutPixel(int x, int y, int colour) {
   PutAbsolute(x, y, colour);
 }
 
-void Display::ClearPixels(Page& page, int x1, int y1, int x2, int y2, int colour) {
+void Display::ClipToScreen(int& x1, int& y1, int& x2, int& y2) const {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   x1 = std::max(x1, 0);
   y1 = std::max(y1, 0);
   x2 = std::min(x2, Width() - 1);
   y2 = std::min(y2, Height() - 1);
+}
+
+void Display::ClearPixels(Page& page, int x1, int y1, int x2, int y2, int colour) {
+  ClipToScreen(x1, y1, x2, y2);
   if (x1 > x2 || page.pixels.size() < PixelIndex(0, Height())) return;
   const auto value = static_cast<std::uint8_t>(colour & (Mode().attributes - 1));
   for (int y = y1; y <= y2; ++y) {

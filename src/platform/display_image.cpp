@@ -27,12 +27,7 @@ std::size_t Display::ImageBytes(int width, int height) const {
 
 void Display::SaveImage(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const {
   if (!Graphics()) return;
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min(x2, Width() - 1);
-  y2 = std::min(y2, Height() - 1);
+  ClipToScreen(x1, y1, x2, y2);
   const int width = std::max(x2 - x1 + 1, 0);
   const int height = std::max(y2 - y1 + 1, 0);
   if (ImageBytes(width, height) > buffer.capacity_bytes) throw DeviceError(5, "Illegal function call");

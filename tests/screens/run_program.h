@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,9 +36,27 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Where and with what settings the child runs: a working directory (empty: this one) and
+// "NAME=value" environment settings added to this process's environment.
+struct RunPlace {
+  std::filesystem::path working_dir;
+  std::vector<std::string> environment;
+};
+
+// In the child between fork and exec: a failure here ends the child with status 126.
+inline void EnterPlace(const RunPlace& place) {
+  if (!place.working_dir.empty() && chdir(place.working_dir.c_str()) != 0) _exit(126);
+  for (const std::string& setting : place.environment) {
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string::npos ||
+        setenv(setting.substr(0, equals).c_str(), setting.c_str() + equals + 1, 1) != 0)
+      _exit(126);
+  }
+}
+
 // Temporary files rather than pipes, so that neither output can fill up and stall the child.
 inline RunResult RunZavtrig(const std::vector<std::string>& arguments,
-                            const std::string& input = "") {
+                            const std::string& input = "", const RunPlace& place = {}) {
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
@@ -54,6 +73,7 @@ inline RunResult RunZavtrig(const std::vector<std::string>& arguments,
     dup2(fileno(in), 0);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
+    EnterPlace(place);
     execv(argv[0], argv.data());
     _exit(127);
   }

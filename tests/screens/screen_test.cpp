@@ -1,7 +1,10 @@
 // Every tests/screens/*.keys script run through the program, its screen dump compared with
 // tests/golden/<name>.txt (and the picture with <name>.png when the script asks for one).
-// Leading comment lines set it up: "# args: --modes 0" adds arguments, "# png" a picture.
-// UPDATE_GOLDEN=1 rewrites the golden files from what the program shows now.
+// Leading comment lines set it up: "# args: --modes 0" adds arguments, "# png" a picture,
+// "# env: NAME=value" an environment setting, "# expect-file: NAME" a file the run leaves in its
+// working directory, compared byte for byte with tests/golden/<name>.<NAME>. Each script runs in
+// a fresh empty working directory. UPDATE_GOLDEN=1 rewrites the golden files from what the
+// program shows and writes now.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,8 @@ std::vector<std::string> ScriptNames() {
 struct ScriptSetup {
   std::vector<std::string> arguments;
   bool png = false;
+  std::vector<std::string> environment;
+  std::vector<std::string> expected_files;
 };
 
 std::string Trimmed(const std::string& text) {
@@ -50,6 +55,10 @@ ScriptSetup ReadSetup(const fs::path& script) {
       for (std::string word; words >> word;) setup.arguments.push_back(word);
     } else if (note == "png") {
       setup.png = true;
+    } else if (note.starts_with("env:")) {
+      setup.environment.push_back(Trimmed(note.substr(4)));
+    } else if (note.starts_with("expect-file:")) {
+      setup.expected_files.push_back(Trimmed(note.substr(12)));
     }
   }
   return setup;
@@ -81,6 +90,26 @@ void ComparePicture(const fs::path& actual, const fs::path& golden) {
   EXPECT_EQ(FirstDifference(ReadPng(actual.string()), ReadPng(golden.string())), "") << golden;
 }
 
+void CompareFile(const fs::path& actual, const fs::path& golden) {
+  ASSERT_TRUE(fs::exists(actual)) << actual << " was not written";
+  if (UpdatingGolden()) {
+    fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
+    return;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden << " missing; run with UPDATE_GOLDEN=1";
+  EXPECT_EQ(ReadFile(actual), ReadFile(golden)) << actual << " differs from " << golden;
+}
+
+// A fresh empty directory for one script, gone again when the test ends.
+struct WorkingDir {
+  explicit WorkingDir(const std::string& name) : path(testing_support::TempFile(name + ".dir")) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~WorkingDir() { fs::remove_all(path); }
+  fs::path path;
+};
+
 class ScreenTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScreenTest, MatchesGolden) {
@@ -90,7 +119,9 @@ TEST_P(ScreenTest, MatchesGolden) {
                          {"--script", (kScripts / (name + ".keys")).string()});
   const fs::path picture = testing_support::TempFile(name + ".png");
   if (setup.png) setup.arguments.insert(setup.arguments.end(), {"--png", picture.string()});
-  const testing_support::RunResult run = testing_support::RunZavtrig(setup.arguments);
+  const WorkingDir dir(name);
+  const testing_support::RunResult run =
+      testing_support::RunZavtrig(setup.arguments, "", {dir.path, setup.environment});
   ASSERT_EQ(run.status, 0) << run.err;
   const fs::path golden = kGolden / (name + ".txt");
   if (UpdatingGolden()) {
@@ -101,6 +132,8 @@ TEST_P(ScreenTest, MatchesGolden) {
         << run.out;
   }
   if (setup.png) ComparePicture(picture, kGolden / (name + ".png"));
+  for (const std::string& file : setup.expected_files)
+    CompareFile(dir.path / file, kGolden / (name + "." + file));
   fs::remove(picture);
 }
 

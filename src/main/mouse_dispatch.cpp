@@ -109,7 +109,7 @@ void SketchStripClick(App& app, const Click& click) {
 
 void LibraryCommand(App& app, const Action& command) {
   RunHook(command, app);
-  app.state.last_key = kEnter;
+  MarkCommandDone(app);
 }
 
 // The calculator's own key line.

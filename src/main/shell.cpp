@@ -4,6 +4,7 @@
 #include "main/shell.h"
 
 #include "input/toolkit_hooks.h"
+#include "localsub/calculator_hooks.h"
 #include "main/shell_loop.h"
 #include "trig/triangle_screen.h"
 
@@ -11,6 +12,7 @@ namespace zav {
 
 void RunProgram(App& app) {
   InstallToolkitHooks(app);
+  InstallCalculatorHooks(app);
   app.hooks.function_screens["A"] = TriangleScreen;
   RunShell(app);
 }

@@ -114,6 +114,8 @@ struct State {
   int popup_top_row = 17;  // where the calculator pop-up shows the editor's mode word
   // The text being edited; the calculator pop-up keeps it aside while it uses the editor.
   std::string editor_buffer;
+  // "AREA = " before the calculator's formula and result when F3 took it from a library.
+  std::string formula_label;
   double taper_value = 0;      // EnterTaper's result
   double taper_angle = 0;      // TaperFraction: an included angle in, the taper per foot out
   std::string length_picture;  // number picture of ShowLength and ShowRate
@@ -127,6 +129,7 @@ struct State {
   // --- printing (main/print) -----------------------------------------------------------------
   int print_rows = 0;
   int job_id = 0;
+  int listing_flag = 0;  // the bolt-hole listing is shown: F7 hands the printing to it
 
   // --- screen save and restore (savput/) -----------------------------------------------------
   std::optional<SavedArea> saved_screen;
@@ -135,6 +138,7 @@ struct State {
   std::optional<SavedArea> saved_print_dialog;
   std::optional<SavedArea> saved_exit_box;
   std::optional<SavedArea> saved_error_dialog;
+  std::optional<SavedArea> saved_formula_list;
 };
 
 // The formula calculator and its pop-up over another function.

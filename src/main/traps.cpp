@@ -36,13 +36,13 @@ void WithPointerHidden(App& app, const Action& action) {
 
 void FormulaCommand(App& app, const Action& command) {
   if (OnCalculatorScreen(app.state)) RunHook(command, app);
-  app.state.last_key = kEnter;
+  MarkCommandDone(app);
 }
 
 void ModeKey(App& app, const Action& toggle, const Action& library_command) {
   if (app.state.traps.library_keys) {
     RunHook(library_command, app);
-    app.state.last_key = kEnter;
+    MarkCommandDone(app);
   } else {
     WithPointerHidden(app, toggle);
   }
@@ -159,6 +159,11 @@ void RunPendingTraps(App& app) {
 
 void RunFunctionKeyCommand(App& app, int n) {
   RunTrapAction(app, n - 1);
+}
+
+void MarkCommandDone(App& app) {
+  // The Esc queued after "Menu library empty" keeps its mark, so the calculator stays open.
+  if (app.state.last_key != kLibraryEmptyKey) app.state.last_key = kEnter;
 }
 
 void RunHelpCommand(App& app) {

@@ -31,6 +31,10 @@ void RunPendingTraps(App& app);
 // is on.
 void RunFunctionKeyCommand(App& app, int n);
 
+// After a formula or library command of F2 to F4, F8 or F9: LastKey 13, so that the key typed
+// next completes the field; an empty library menu's 250 stays.
+void MarkCommandDone(App& app);
+
 // F1 and the help field: help with the F1 trap off while it runs.
 void RunHelpCommand(App& app);
 

@@ -78,8 +78,10 @@ void WaitKey(App& app) {
       }
       state.key_text = state.queued_key;
     }
-    // A trap's Enter (F2 to F4) and a restart request survive the key that follows them.
-    if (state.last_key != kRestartKey && state.last_key != kEnter)
+    // A trap's Enter (F2 to F4), an empty library menu's Esc and a restart request survive the
+    // key that follows them.
+    if (state.last_key != kRestartKey && state.last_key != kEnter &&
+        state.last_key != kLibraryEmptyKey)
       state.last_key = static_cast<unsigned char>(state.key_text.back());
     // The main menu has nothing to escape from: its queued Esc is dropped.
     if (state.screen_code == "M" && state.queued_key == std::string(1, kEsc)) {

@@ -24,6 +24,7 @@ AreaSpec SpecOf(ScreenArea area) {
       return {0, 175, 639, 344, 16384 * 4};
     case ScreenArea::kCalculatorPopup:
     case ScreenArea::kErrorDialog:
+    case ScreenArea::kFormulaList:
       return {0, 175, 639, 349, 16384 * 4};
     case ScreenArea::kPrintDialog:
       return {151, 195, 639, 236, 6100 * 2};
@@ -47,6 +48,8 @@ std::optional<SavedArea>& SlotOf(State& state, ScreenArea area) {
       return state.saved_print_dialog;
     case ScreenArea::kErrorDialog:
       return state.saved_error_dialog;
+    case ScreenArea::kFormulaList:
+      return state.saved_formula_list;
     case ScreenArea::kExitBox:
       break;
   }

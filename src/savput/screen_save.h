@@ -14,6 +14,7 @@ enum class ScreenArea {
   kPrintDialog,      // F7
   kExitBox,          // F6
   kErrorDialog,      // a formula's error box, which may open over the F5 pop-up
+  kFormulaList,      // F2 to F4 on the calculator, which may open over the F5 pop-up
 };
 
 void SaveArea(App& app, ScreenArea area);

@@ -1,0 +1,81 @@
+#include "localsub/calculator_host.h"
+
+#include "localsub/form_entry.h"
+#include "main/app.h"
+
+namespace zav {
+namespace {
+
+constexpr int kPromptColumn = 5;
+constexpr int kVariablesRow = 8;  // on the full screen; the pop-up counts from its top row
+constexpr int kProgressRow = 5;
+constexpr int kProgressColumn = 3;
+constexpr int kProgressBlankFrom = 13;
+constexpr int kProgressBlanks = 54;
+constexpr int kParsingRow = 8;
+constexpr int kTraceColumn = 40;
+constexpr int kTraceTop = 10;
+constexpr int kTraceBottom = 18;
+
+bool FullScreen(const State& state) {
+  return state.screen_code == "F";
+}
+
+}  // namespace
+
+// The value comes back as typed: the evaluator is in the middle of this formula and must not be
+// started on the value as well.
+std::optional<std::string> CalculatorEvaluatorHost::AskVariable(std::string_view name, bool first) {
+  State& state = app_.state;
+  Display& display = app_.display;
+  if (first) {
+    display.MoveCursor(FullScreen(state) ? kVariablesRow : state.text_window_top + 3,
+                       kPromptColumn);
+    display.PrintText("Enter variables", true);
+    display.PrintText("", true);
+  }
+  const std::string formula = state.entry_text;
+  state.entry_text.clear();
+  display.MoveCursor(display.CursorRow(), kPromptColumn);
+  display.PrintText(std::string(name) + " = ");
+  state.current_value = 0;
+  state.current_layout.clear();
+  state.variable_prompt_mode = 1;
+  EnterNumber(app_);
+  // Off after Esc too: the calculator's next line must take letters again.
+  state.variable_prompt_mode = 0;
+  state.entry_text = formula;
+  if (state.last_key == kEscapeKey) return std::nullopt;
+  display.PrintText("", true);
+  return state.result_text;
+}
+
+void CalculatorEvaluatorHost::ShowProgress(const std::vector<std::string>& tokens) {
+  State& state = app_.state;
+  Display& display = app_.display;
+  const bool full = FullScreen(state);
+  const int row = full ? kProgressRow : state.text_window_top + 2;
+  display.ResetTextWindow();
+  display.MoveCursor(row, kProgressBlankFrom);
+  display.PrintBlanks(kProgressBlanks);
+  display.MoveCursor(row, kProgressColumn);
+  display.PrintText(full ? "Solving :" : "Solving : ");
+  for (const std::string& token : tokens) display.PrintText(token + " ");
+  if (!full) return;
+  display.MoveCursor(kParsingRow, kTraceColumn);
+  display.PrintText("Parsing Formula");
+  trace_row_ = kTraceTop;
+}
+
+// Once the listing reaches the bottom of its rows it scrolls, so the latest steps stay in view.
+void CalculatorEvaluatorHost::ShowStep(const TraceStep& step) {
+  if (!FullScreen(app_.state)) return;
+  Display& display = app_.display;
+  display.SetTextWindow(kTraceTop, kTraceBottom);
+  display.MoveCursor(trace_row_, kTraceColumn);
+  display.PrintText(TraceText(step), true);
+  if (trace_row_ < kTraceBottom) ++trace_row_;
+  display.SetTextWindow(1, kTraceBottom);
+}
+
+}  // namespace zav

@@ -1,0 +1,28 @@
+#pragma once
+// The evaluator as the calculator screens run it: "$" variables are asked for under "Enter
+// variables", the formula is shown on the "Solving :" line once its signs are settled, and the
+// full screen lists every step it applies, so the machinist can follow a shop formula through.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localsub/screen_evaluation.h"
+
+namespace zav {
+
+class CalculatorEvaluatorHost : public ScreenEvaluatorHost {
+ public:
+  using ScreenEvaluatorHost::ScreenEvaluatorHost;
+
+  bool VariablesAllowed() const override { return true; }
+  std::optional<std::string> AskVariable(std::string_view name, bool first) override;
+  void ShowProgress(const std::vector<std::string>& tokens) override;
+  void ShowStep(const TraceStep& step) override;
+
+ private:
+  int trace_row_ = 0;
+};
+
+}  // namespace zav

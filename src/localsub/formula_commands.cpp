@@ -1,0 +1,165 @@
+// F2, F3 and F4 on the calculator screens: a formula added to a library, taken from it, or
+// edited in it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "input/edit_field.h"
+#include "localsub/formula_correction.h"
+#include "localsub/keys_off.h"
+#include "localsub/library_commands.h"
+#include "localsub/library_list.h"
+#include "main/app.h"
+#include "platform/keys.h"
+#include "platform/numbers.h"
+#include "savput/screen_save.h"
+
+namespace zav {
+namespace {
+
+constexpr int kPromptColumn = 5;
+constexpr int kFullWindowTop = 10;
+constexpr int kFullWindowBottom = 18;
+
+// The commands work in the calculator's rows, from a cleared window.
+void ClearCalculatorRows(App& app) {
+  const State& state = app.state;
+  app.display.SetTextWindow(state.text_window_top, state.text_window_bottom);
+  app.display.ClearTextWindow();
+}
+
+// The full screen's rows again once a command is done with them.
+void FullScreenRows(App& app) {
+  State& state = app.state;
+  if (state.screen_code != "F") return;
+  state.text_window_top = kFullWindowTop;
+  state.text_window_bottom = kFullWindowBottom;
+  app.display.SetTextWindow(kFullWindowTop, kFullWindowBottom);
+}
+
+void EndInCalculatorRows(App& app) {
+  app.display.ClearTextWindow();
+  FullScreenRows(app);
+}
+
+bool Escaped(const State& state) {
+  return (!state.result_text.empty() && state.result_text[0] == kEsc) || state.last_key == kEsc;
+}
+
+// A name or a formula typed behind its prompt; asked again while empty or refused, nullopt
+// after Esc.
+std::optional<std::string> AskItem(App& app, int row, std::string_view prompt) {
+  State& state = app.state;
+  Display& display = app.display;
+  for (;;) {
+    display.MoveCursor(row, kPromptColumn);
+    display.PrintText(prompt);
+    state.field_row = display.CursorRow();
+    state.field_column = display.CursorColumn();
+    state.entry_text.clear();
+    state.indicator_off = 1;
+    EditField(app);
+    if (Escaped(state)) return std::nullopt;
+    if (LeadingNumber(state.result_text) == kNotEntered) continue;
+    if (const LibraryStatus refused = CheckFormulaItem(state.result_text)) {
+      ShowRefusalAtField(app, refused->Text());
+      continue;
+    }
+    return state.result_text;
+  }
+}
+
+void AppendFormula(App& app, LibraryChoice& choice) {
+  const int top = app.state.text_window_top;
+  if (const LibraryStatus full = CheckRoomForFormula(choice.library))
+    return ShowLibraryMessage(app, full->Text());
+  const std::optional<std::string> name = AskItem(app, top, "Enter Formula Name : ");
+  if (!name) return;
+  const std::optional<std::string> text = AskItem(app, top + 1, "Enter Formula : ");
+  if (!text) return;
+  LibraryStatus status = AddFormula(choice.library, {*name, *text});
+  if (!status) status = WriteLibraryFile(choice.file, choice.library);
+  if (status) ShowLibraryMessage(app, status->Text());
+}
+
+// The picked formula's "name = text" line edited in place until it is one the file can hold.
+// False after Esc.
+bool EditEntry(App& app, LibraryChoice& choice) {
+  State& state = app.state;
+  for (;;) {
+    state.entry_text = state.result_text;
+    state.indicator_off = 1;
+    EditField(app);
+    if (state.last_key == kEscapeKey) return false;
+    const FormulaEntry entry = SplitFormulaEntry(state.result_text);
+    if (const LibraryStatus refused =
+            ReplaceFormula(choice.library, choice.formula, {entry.name, entry.formula})) {
+      ShowRefusalAtField(app, refused->Text());
+      continue;
+    }
+    state.entry_text = entry.formula;
+    state.result_text = entry.formula;
+    return true;
+  }
+}
+
+}  // namespace
+
+void AddFormula(App& app) {
+  State& state = app.state;
+  const KeysOff off(app, {3, 4, 8, 9});
+  ClearCalculatorRows(app);
+  state.result_text.clear();
+  LibraryChoice choice = ListLibrary(app, LibraryMode::kNew);
+  if (choice.end == ListEnd::kChosen && !Escaped(state)) AppendFormula(app, choice);
+  if (choice.end != ListEnd::kNotFound) app.display.ClearTextWindow();
+  state.entry_error_flag = 0;
+  FullScreenRows(app);
+}
+
+void GetFormula(App& app) {
+  const KeysOff off(app, {2, 4, 8, 9});
+  ClearCalculatorRows(app);
+  const LibraryChoice choice = ListLibrary(app, LibraryMode::kUse);
+  if (app.state.last_key != kEsc && choice.end != ListEnd::kNotFound) app.display.ClearTextWindow();
+}
+
+void EditFormula(App& app) {
+  State& state = app.state;
+  if (state.retry_flag == 1) return EditFormulaCorrection(app);
+  const KeysOff off(app, {2, 3, 8, 9});
+  ClearCalculatorRows(app);
+  LibraryChoice choice = ListLibrary(app, LibraryMode::kEdit);
+  if (choice.end == ListEnd::kNotFound) {
+    state.entry_error_flag = 0;
+    return;
+  }
+  if (choice.end != ListEnd::kChosen) return EndInCalculatorRows(app);
+  app.display.MoveCursor(state.text_window_top, 1);
+  app.display.ClearTextWindow();
+  state.field_row = state.text_window_top;
+  state.field_column = kPromptColumn;
+  if (!EditEntry(app, choice)) return EndInCalculatorRows(app);
+  app.display.ClearTextWindow();
+  app.display.ResetTextWindow();
+  state.result_text.clear();
+  if (const LibraryStatus failed = WriteLibraryFile(choice.file, choice.library))
+    ShowLibraryMessage(app, failed->Text());
+}
+
+void FormulaKeyCommand(App& app, void (*command)(App&)) {
+  State& state = app.state;
+  if (!OnCalculatorScreen(state)) return;
+  const bool graphics = state.display_kind != 0;
+  if (graphics) SaveArea(app, ScreenArea::kFormulaList);
+  const int row = state.field_row, column = state.field_column;
+  command(app);
+  state.field_row = row;
+  state.field_column = column;
+  app.display.ResetTextWindow();
+  if (graphics) RestoreArea(app, ScreenArea::kFormulaList);
+  app.display.MoveCursor(row, column);
+}
+
+}  // namespace zav

@@ -1,0 +1,56 @@
+#pragma once
+// ListLibrary: the menu of formula libraries and a library's formulas, shown in the
+// calculator's rows TextWindowTop to TextWindowBottom, picked with any key (next line), Enter or
+// a click on a line, and left with Esc. Every library command starts with it.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localsub/formula_files.h"
+
+namespace zav {
+
+struct App;
+
+enum class LibraryMode {
+  kUse,     // pick a formula for the calculator line: FormulaLabel "name = ", ResultText the text
+  kEdit,    // pick a formula to edit: ResultText "name = text"
+  kNew,     // stop once a library is picked and loaded
+  kDelete,  // stop once a library is picked; its file is not read
+};
+
+enum class ListEnd {
+  kChosen,        // LastKey 13, QueuedKey Enter
+  kEscaped,       // Esc in a list: LastKey 27, QueuedKey Esc
+  kMenuEmpty,     // LastKey 250, QueuedKey and ResultText Esc
+  kLibraryEmpty,  // no formula to pick: LastKey 27
+  kNotFound,      // the file could not be had; its message has been shown
+};
+
+struct LibraryChoice {
+  ListEnd end = ListEnd::kNotFound;
+  std::string file;         // the picked library's file
+  FormulaLibrary library;   // its formulas (not for kDelete)
+  std::size_t formula = 0;  // the picked formula (ChosenIndex)
+};
+
+LibraryChoice ListLibrary(App& app, LibraryMode mode);
+
+// A line of a list at column 5 of the cursor's row: the marker, the text cut to end at column
+// 79, blanks to column 79.
+void ShowListLine(App& app, std::string_view marker, std::string_view text, bool line_end);
+
+// Lists lines from row TextWindowTop: a menu leaves row TextWindowBottom free, a library uses
+// it without a line end, so that the window does not scroll. Returns how many were listed.
+int ListLines(App& app, const std::vector<std::string>& lines, bool menu);
+
+// The text shown for a library file problem, at row TextWindowTop, column 7, until a key.
+void ShowLibraryMessage(App& app, std::string_view text);
+
+// Why a typed name or formula is refused, over the field (FieldRow, FieldColumn) until a key;
+// the field is blank again afterwards, to be typed anew.
+void ShowRefusalAtField(App& app, std::string_view text);
+
+}  // namespace zav

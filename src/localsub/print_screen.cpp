@@ -1,0 +1,159 @@
+#include "localsub/print_screen.h"
+
+#include <string_view>
+
+#include "input/edit_field.h"
+#include "localsub/form_entry.h"
+#include "localsub/interrupted_entry.h"
+#include "main/app.h"
+#include "main/colour_roles.h"
+#include "main/design_grid.h"
+#include "main/error_trap.h"
+#include "main/traps.h"
+#include "main/wait_key.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "savput/screen_save.h"
+
+namespace zav {
+namespace {
+
+constexpr int kDialogRow = 16;
+constexpr int kDialogColumn = 22;
+constexpr int kJobFieldColumn = 38;
+constexpr int kDialogFillColour = 4;
+constexpr int kHeaderGap = 20;
+// How often a printer that the user waits for is asked again.
+constexpr int kPrinterPollMs = 250;
+
+struct PrinterQuestion {
+  std::string_view text;
+  int answer_column;
+};
+
+PrinterQuestion QuestionFor(std::uint8_t status) {
+  if ((status & kPrinterOutOfPaperBit) != 0) return {"Printer OUT-OF-PAPER, CANCEL Y/N = ", 57};
+  if ((status & kPrinterSelectedBit) == 0 || (status & kPrinterNotBusy) == 0)
+    return {"Printer BUSY/OFF-LINE, CANCEL Y/N = ", 61};
+  return {"Printer MALFUNCTION, CANCEL Y/N = ", 58};
+}
+
+// Keys typed while the printer is waited for are not kept; the traps still act, so F10 gets the
+// user out of a printer that never comes on line.
+void WaitForPrinter(App& app, const std::function<std::uint8_t()>& status) {
+  while (status() != kPrinterReady) {
+    app.front.Present(app.display);
+    app.front.WaitForInput(kPrinterPollMs);
+    const std::string key = app.front.ReadKey();
+    if (!key.empty()) TrapKey(app, key);
+  }
+}
+
+void SaveDialog(App& app) {
+  State& state = app.state;
+  if (state.display_kind == 0) {
+    SaveTextArea(app, ScreenArea::kPrintDialog, kDialogRow, kDialogRow, 1, kTextColumns);
+    return;
+  }
+  SaveArea(app, ScreenArea::kPrintDialog);
+  app.display.Box(DeviceX(state, 151), DeviceY(state, 195), DeviceX(state, 500),
+                  DeviceY(state, 236), kDialogFillColour, true);
+}
+
+// The job number typed, as the field's text; nullopt when the user left the field with Esc.
+std::optional<std::string> AskJobNumber(App& app) {
+  State& state = app.state;
+  NormalColour(app);
+  app.display.MoveCursor(kDialogRow, kDialogColumn);
+  app.display.PrintText("Enter JOB ID =                       ");
+  app.display.MoveCursor(kDialogRow, kJobFieldColumn);
+  state.current_layout.clear();
+  state.current_value = 0;  // the job field starts empty, whatever value was last shown
+  EnterNumber(app);
+  if (state.last_key == kEscapeKey) return std::nullopt;
+  const double job = RoundHalfEven(LeadingNumber(state.result_text));
+  if (job < -32768 || job > 32767)
+    ClearAfterOverflow(app);  // the job number keeps its last value
+  else
+    state.job_id = static_cast<int>(job);
+  return state.result_text;
+}
+
+std::string RowCodes(const Display& display, int row) {
+  std::string codes;
+  for (int column = 1; column <= kTextColumns; ++column)
+    codes += static_cast<char>(display.CharacterAt(row, column));
+  return codes;
+}
+
+}  // namespace
+
+bool AskPrinterReady(App& app, const std::function<std::uint8_t()>& status) {
+  State& state = app.state;
+  Display& display = app.display;
+  const std::uint8_t first = status();
+  if (first == kPrinterReady) return true;
+  const PrinterQuestion question = QuestionFor(first);
+  display.MoveCursor(kDialogRow, kDialogColumn);
+  display.PrintText(question.text);
+  state.field_row = kDialogRow;
+  state.field_column = question.answer_column;
+  state.entry_text.clear();
+  EditField(app);
+  if (state.result_text != "n" && state.result_text != "N") return false;
+  display.MoveCursor(kDialogRow, kDialogColumn);
+  display.PrintText("Waiting for PRINTER     ");
+  WaitForPrinter(app, status);
+  return true;
+}
+
+void PrintSheet(App& app, Printer& printer, const std::string& job_text) {
+  printer.Print(DateText());
+  printer.PrintZone();
+  printer.Print(TimeText());
+  printer.Print(std::string(kHeaderGap, ' '));
+  if (app.state.job_id != static_cast<int>(kNotEntered)) printer.Print("JOB ID = " + job_text);
+  printer.PrintLine();
+  printer.PrintLine();
+  for (int row = 1; row <= app.state.print_rows; ++row)
+    printer.PrintLine(PrintFilter(RowCodes(app.display, row)));
+  printer.PrintFormFeed();
+  printer.EndJob();
+}
+
+void PrintScreen(App& app) {
+  State& state = app.state;
+  Display& display = app.display;
+  SetFunctionKeyTrap(app, 8, false);
+  SetFunctionKeyTrap(app, 9, false);
+  const int row = display.CursorRow(), column = display.CursorColumn();
+  InterruptedEntry entry(state);
+  Printer printer(ConfiguredPrinterDestination());
+  SaveDialog(app);
+  const std::optional<std::string> job_text = AskJobNumber(app);
+  const bool ready = job_text && AskPrinterReady(app, [&printer] { return printer.Status(); });
+  RestoreArea(app, ScreenArea::kPrintDialog);
+  entry.GiveBack();
+  const auto finish = [&](bool print_on) {
+    if (print_on) SetFunctionKeyTrap(app, 7, true);
+    SetFunctionKeyTrap(app, 8, true);
+    SetFunctionKeyTrap(app, 9, true);
+    display.MoveCursor(row, column);
+  };
+  if (!ready) {
+    // Esc in the job field cancels the sheet as a "Y" does, and goes no further.
+    if (!job_text) state.queued_key.clear();
+    state.last_key = 0;
+    return finish(false);
+  }
+  if (state.screen_code == "E" && state.listing_flag != 0) {
+    state.result_text = *job_text;  // the listing's header takes the job field's text
+    PostEvent(app, kSolutionPrintEvent);
+    return finish(false);
+  }
+  PrintSheet(app, printer, *job_text);
+  finish(true);
+}
+
+}  // namespace zav

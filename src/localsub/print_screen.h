@@ -1,0 +1,27 @@
+#pragma once
+// F7: the solution sheet. The user gives a job number, the printer is asked whether it can take
+// the job (and waited for if the user says so), and the top PrintRows rows of the screen go to
+// it under a header with the date, the time and the job number. On the bolt-hole listing the
+// function prints its own pages instead.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zav {
+
+struct App;
+class Printer;
+
+void PrintScreen(App& app);
+
+// The printer question on row 16 while the status is not ready. True once it is ready; false
+// when the user cancelled (anything but "n" or "N").
+bool AskPrinterReady(App& app, const std::function<std::uint8_t()>& status);
+
+// The sheet: header, an empty line, the screen rows through the print filter, a form feed.
+// job_text is the job field's text; JobId 32000 (no job number) leaves it out.
+void PrintSheet(App& app, Printer& printer, const std::string& job_text);
+
+}  // namespace zav

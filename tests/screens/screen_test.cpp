@@ -2,7 +2,9 @@
 // tests/golden/<name>.txt (and the picture with <name>.png when the script asks for one).
 // Leading comment lines set it up: "# args: --modes 0" adds arguments, "# png" a picture,
 // "# env: NAME=value" an environment setting, "# expect-file: NAME" a file the run leaves in its
-// working directory, compared byte for byte with tests/golden/<name>.<NAME>. Each script runs in
+// working directory, compared byte for byte with tests/golden/<name>.<NAME>; "# golden: OTHER"
+// compares the screen with another script's golden files instead (an overlay that must leave the
+// screen exactly as that script shows it), which UPDATE_GOLDEN leaves alone. Each script runs in
 // a fresh empty working directory. UPDATE_GOLDEN=1 rewrites the golden files from what the
 // program shows and writes now.
 
@@ -37,6 +39,7 @@ struct ScriptSetup {
   bool png = false;
   std::vector<std::string> environment;
   std::vector<std::string> expected_files;
+  std::string golden;  // whose golden screen the dump must match
 };
 
 std::string Trimmed(const std::string& text) {
@@ -57,6 +60,8 @@ ScriptSetup ReadSetup(const fs::path& script) {
       setup.png = true;
     } else if (note.starts_with("env:")) {
       setup.environment.push_back(Trimmed(note.substr(4)));
+    } else if (note.starts_with("golden:")) {
+      setup.golden = Trimmed(note.substr(7));
     } else if (note.starts_with("expect-file:")) {
       setup.expected_files.push_back(Trimmed(note.substr(12)));
     }
@@ -81,8 +86,8 @@ std::string FirstDifference(const RgbImage& actual, const RgbImage& golden) {
   return "";
 }
 
-void ComparePicture(const fs::path& actual, const fs::path& golden) {
-  if (UpdatingGolden()) {
+void ComparePicture(const fs::path& actual, const fs::path& golden, bool update) {
+  if (update) {
     fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
     return;
   }
@@ -115,6 +120,8 @@ class ScreenTest : public testing::TestWithParam<std::string> {};
 TEST_P(ScreenTest, MatchesGolden) {
   const std::string& name = GetParam();
   ScriptSetup setup = ReadSetup(kScripts / (name + ".keys"));
+  const std::string golden_name = setup.golden.empty() ? name : setup.golden;
+  const bool update_screen = UpdatingGolden() && setup.golden.empty();
   setup.arguments.insert(setup.arguments.end(),
                          {"--script", (kScripts / (name + ".keys")).string()});
   const fs::path picture = testing_support::TempFile(name + ".png");
@@ -123,15 +130,15 @@ TEST_P(ScreenTest, MatchesGolden) {
   const testing_support::RunResult run =
       testing_support::RunZavtrig(setup.arguments, "", {dir.path, setup.environment});
   ASSERT_EQ(run.status, 0) << run.err;
-  const fs::path golden = kGolden / (name + ".txt");
-  if (UpdatingGolden()) {
+  const fs::path golden = kGolden / (golden_name + ".txt");
+  if (update_screen) {
     std::ofstream(golden, std::ios::binary) << run.out;
   } else {
     EXPECT_EQ(run.out, ReadFile(golden))
         << "actual screen of " << name << " (UPDATE_GOLDEN=1 rewrites " << golden << "):\n"
         << run.out;
   }
-  if (setup.png) ComparePicture(picture, kGolden / (name + ".png"));
+  if (setup.png) ComparePicture(picture, kGolden / (golden_name + ".png"), update_screen);
   for (const std::string& file : setup.expected_files)
     CompareFile(dir.path / file, kGolden / (name + "." + file));
   fs::remove(picture);

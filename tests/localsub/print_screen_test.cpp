@@ -129,10 +129,8 @@ TEST_F(PrintScreenJob, JobNumberRoundedHalfEvenTheHeaderShowsTheTextTyped) {
   };
   const std::string header = "01-31-1993    13:05:09" + std::string(20, ' ');
   const Case cases[] = {
-      {"2.5", 2, "JOB ID = 2.5"},
-      {"3.5", 4, "JOB ID = 3.5"},
-      {"-7", -7, "JOB ID = -7"},
-      {"", 32000, ""},
+      {"2.5", 2, "JOB ID = 2.5"}, {"3.5", 4, "JOB ID = 3.5"},
+      {"-7", -7, "JOB ID = -7"},  {"", 32000, ""},
       {"32000", 32000, ""},
   };
   for (const Case& c : cases) {

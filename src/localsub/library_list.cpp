@@ -38,6 +38,7 @@ class Selection {
     display.MoveCursor(top_, kLineColumn);
     for (;;) {
       const int row = display.CursorRow();
+      const std::size_t first_shown = first_shown_;  // what the user saw when clicking
       ResultColour(app_);
       ShowListLine(app_, state.display_mode < kFirstMarkedMode ? ">>" : "  ", lines_[current],
                    false);
@@ -53,7 +54,7 @@ class Selection {
       const bool scrolls = row == display.TextWindowBottom();
       ShowListLine(app_, "  ", lines_[current], true);
       if (scrolls) ++first_shown_;
-      if (state.last_key == kEnter) return Clicked(current);
+      if (state.last_key == kEnter) return Clicked(current, first_shown);
       if (state.last_key == kEsc) {
         display.ClearTextWindow();
         return std::nullopt;
@@ -64,12 +65,12 @@ class Selection {
 
  private:
   // A click on a listed line picks it; a click below the list picks the line selected now.
-  std::size_t Clicked(std::size_t current) {
+  std::size_t Clicked(std::size_t current, std::size_t first_shown) {
     State& state = app_.state;
     const int row = state.editor_exit;
     state.editor_exit = 0;
     if (row < top_ || row - top_ >= listed_) return current;
-    const std::size_t line = first_shown_ + static_cast<std::size_t>(row - top_);
+    const std::size_t line = first_shown + static_cast<std::size_t>(row - top_);
     return line < lines_.size() ? line : current;
   }
 
@@ -104,23 +105,22 @@ std::vector<std::string> LibraryLines(const FormulaMenu& menu) {
   return lines;
 }
 
-std::vector<std::string> FormulaLines(const FormulaLibrary& library) {
-  std::vector<std::string> lines;
-  for (const Formula& formula : library.formulas)
-    lines.push_back(formula.name + " = " + formula.text);
-  return lines;
-}
-
 LibraryChoice Ended(State& state, ListEnd end) {
   state.form_phase = 1;
   return {end, {}, {}, 0};
+}
+
+// A message waits for a key of its own: the Enter that picked the library is still queued.
+void WaitForAnyKey(App& app) {
+  app.state.queued_key.clear();
+  WaitKey(app);
 }
 
 // An empty list: its message until a key.
 void ShowEmptyMessage(App& app, int row, std::string_view text) {
   app.display.MoveCursor(row, kLineColumn);
   app.display.PrintText(text);
-  WaitKey(app);
+  WaitForAnyKey(app);
 }
 
 // The library picked from a menu, or how the menu ended.
@@ -167,6 +167,13 @@ LibraryChoice PickFormula(App& app, LibraryMode mode, LibraryChoice choice) {
 
 }  // namespace
 
+std::vector<std::string> FormulaLines(const FormulaLibrary& library) {
+  std::vector<std::string> lines;
+  for (const Formula& formula : library.formulas)
+    lines.push_back(formula.name + " = " + formula.text);
+  return lines;
+}
+
 void ShowListLine(App& app, std::string_view marker, std::string_view text, bool line_end) {
   Display& display = app.display;
   display.MoveCursor(display.CursorRow(), kLineColumn);
@@ -192,10 +199,14 @@ int ListLines(App& app, const std::vector<std::string>& lines, bool menu) {
   return listed;
 }
 
+// The row may hold a prompt that the message must not run into.
 void ShowLibraryMessage(App& app, std::string_view text) {
-  app.display.MoveCursor(app.state.text_window_top, kMessageColumn);
-  app.display.PrintText(text);
-  WaitKey(app);
+  Display& display = app.display;
+  display.MoveCursor(app.state.text_window_top, 1);
+  display.PrintText(std::string(kTextColumns, ' '));
+  display.MoveCursor(app.state.text_window_top, kMessageColumn);
+  display.PrintText(text);
+  WaitForAnyKey(app);
 }
 
 void ShowRefusalAtField(App& app, std::string_view text) {
@@ -203,7 +214,7 @@ void ShowRefusalAtField(App& app, std::string_view text) {
   Display& display = app.display;
   display.MoveCursor(state.field_row, state.field_column);
   display.PrintText(text.substr(0, static_cast<std::size_t>(kTextColumns - state.field_column)));
-  WaitKey(app);
+  WaitForAnyKey(app);
   display.MoveCursor(state.field_row, state.field_column);
   display.PrintBlanks(kTextColumns - state.field_column);
   display.MoveCursor(state.field_row, state.field_column);

@@ -42,6 +42,9 @@ LibraryChoice ListLibrary(App& app, LibraryMode mode);
 // 79, blanks to column 79.
 void ShowListLine(App& app, std::string_view marker, std::string_view text, bool line_end);
 
+// A library's lines as listed: name, " = " and the formula's text.
+std::vector<std::string> FormulaLines(const FormulaLibrary& library);
+
 // Lists lines from row TextWindowTop: a menu leaves row TextWindowBottom free, a library uses
 // it without a line end, so that the window does not scroll. Returns how many were listed.
 int ListLines(App& app, const std::vector<std::string>& lines, bool menu);

@@ -4,18 +4,18 @@
 #include "localsub/formula_files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "../support/file_size_limit.h"
 #include "../support/temp_dir.h"
 
 namespace zav {
 namespace {
 
+using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 using Items = std::vector<std::string>;
 
@@ -290,25 +290,6 @@ TEST_F(LibraryFiles, DeleteRefusesFilesThatAreNoLibraryOfAValidName) {
   EXPECT_TRUE(std::filesystem::exists(victim));
   EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "sub", "notes.frm", "notes.txt"}));
 }
-
-// Lowers the largest file this process may write, so that writing fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit lowered{bytes, old_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_{};
-};
 
 TEST_F(LibraryFiles, FullDiskLeavesTheOldLibraryAndNoTemporaryFile) {
   const std::string old_bytes = "\"form\"\r\n\"AREA\"\r\n\"3*4\"\r\n\"end\"\r\n";

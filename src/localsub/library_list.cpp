@@ -1,6 +1,7 @@
 #include "localsub/library_list.h"
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "main/app.h"
@@ -21,13 +22,13 @@ constexpr int kFirstMarkedMode = 4;  // from here on the colour alone marks the 
 // its last row, and after the last line the list starts again from the first.
 class Selection {
  public:
-  Selection(App& app, const std::vector<std::string>& lines, bool menu)
+  Selection(App& app, std::vector<std::string> lines, bool menu)
       : app_(app),
-        lines_(lines),
+        lines_(std::move(lines)),
         menu_(menu),
         top_(app.state.text_window_top),
         bottom_(app.state.text_window_bottom) {
-    listed_ = ListLines(app, lines, menu);
+    listed_ = ListLines(app, lines_, menu);
   }
 
   // The line chosen; nullopt after Esc, when the rows have been cleared.
@@ -91,7 +92,7 @@ class Selection {
   }
 
   App& app_;
-  const std::vector<std::string>& lines_;
+  std::vector<std::string> lines_;
   bool menu_;
   int top_;
   int bottom_;

@@ -92,14 +92,13 @@ bool EditEntry(App& app, LibraryChoice& choice) {
     state.indicator_off = 1;
     EditField(app);
     if (state.last_key == kEscapeKey) return false;
-    const FormulaEntry entry = SplitFormulaEntry(state.result_text);
-    if (const LibraryStatus refused =
-            ReplaceFormula(choice.library, choice.formula, {entry.name, entry.formula})) {
+    const Formula entry = SplitEditedEntry(state.result_text);
+    if (const LibraryStatus refused = ReplaceFormula(choice.library, choice.formula, entry)) {
       ShowRefusalAtField(app, refused->Text());
       continue;
     }
-    state.entry_text = entry.formula;
-    state.result_text = entry.formula;
+    state.entry_text = entry.text;
+    state.result_text = entry.text;
     return true;
   }
 }

@@ -6,13 +6,8 @@
 
 namespace zav {
 
-FormulaEntry SplitFormulaEntry(const std::string& entry) {
-  if (entry == kNotEnteredText) return {};
-  const std::size_t equals = entry.rfind('=');
-  if (equals == std::string::npos) return {"", entry};
-  std::string name = entry.substr(0, equals);
-  name.erase(name.find_last_not_of(' ') + 1);
-  return {name, entry.substr(equals + 1)};
+Formula SplitEditedEntry(std::string_view edited) {
+  return edited == kNotEnteredText ? Formula{} : SplitFormulaEntry(edited);
 }
 
 void EditFormulaCorrection(App& app) {
@@ -32,9 +27,9 @@ void EditFormulaCorrection(App& app) {
     }
     return;
   }
-  const FormulaEntry entry = SplitFormulaEntry(state.result_text);
-  state.entry_text = entry.formula;
-  state.result_text = entry.formula;
+  const Formula entry = SplitEditedEntry(state.result_text);
+  state.entry_text = entry.text;
+  state.result_text = entry.text;
 }
 
 }  // namespace zav

@@ -4,7 +4,9 @@
 // formula editor reaches the same editing when RetryFlag is set, and shares the splitting of an
 // edited "name = formula" line.
 
-#include <string>
+#include <string_view>
+
+#include "localsub/formula_files.h"
 
 namespace zav {
 
@@ -12,12 +14,8 @@ struct App;
 
 void EditFormulaCorrection(App& app);
 
-struct FormulaEntry {
-  std::string name;     // before the last "=", trailing blanks removed
-  std::string formula;  // after it, leading blanks kept
-};
-
-// An emptied entry ("32000") has neither; an entry without "=" is all formula.
-FormulaEntry SplitFormulaEntry(const std::string& entry);
+// The field editor's "name = formula" line split as the library holds it; an emptied field
+// (the field's "32000") has neither name nor formula.
+Formula SplitEditedEntry(std::string_view edited);
 
 }  // namespace zav

@@ -1,5 +1,7 @@
 #include "localsub/print_screen.h"
 
+#include <optional>
+
 #include <string_view>
 
 #include "input/edit_field.h"
@@ -129,10 +131,13 @@ void PrintScreen(App& app) {
   SetFunctionKeyTrap(app, 9, false);
   const int row = display.CursorRow(), column = display.CursorColumn();
   InterruptedEntry entry(state);
-  Printer printer(ConfiguredPrinterDestination());
   SaveDialog(app);
   const std::optional<std::string> job_text = AskJobNumber(app);
-  const bool ready = job_text && AskPrinterReady(app, [&printer] { return printer.Status(); });
+  // The destination is looked up only once the job number is in: asking the system for its
+  // spooler may take a moment, and the field must answer every key at once.
+  std::optional<Printer> printer;
+  if (job_text) printer.emplace(ConfiguredPrinterDestination());
+  const bool ready = job_text && AskPrinterReady(app, [&printer] { return printer->Status(); });
   RestoreArea(app, ScreenArea::kPrintDialog);
   entry.GiveBack();
   const auto finish = [&](bool print_on) {
@@ -152,7 +157,7 @@ void PrintScreen(App& app) {
     PostEvent(app, kSolutionPrintEvent);
     return finish(false);
   }
-  PrintSheet(app, printer, *job_text);
+  PrintSheet(app, *printer, *job_text);
   finish(true);
 }
 

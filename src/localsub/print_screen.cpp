@@ -1,7 +1,6 @@
 #include "localsub/print_screen.h"
 
 #include <optional>
-
 #include <string_view>
 
 #include "input/edit_field.h"

@@ -104,7 +104,8 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(const Options& options) {
       // A display that is named but does not answer: the terminal will do.
     }
   }
-  return OpenTerminal(options, "no graphical display and no terminal (use --script to run without)");
+  return OpenTerminal(options,
+                      "no graphical display and no terminal (use --script to run without)");
 }
 
 int RunInteractive(const Options& options) {

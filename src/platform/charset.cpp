@@ -41,7 +41,8 @@ std::optional<std::uint8_t> UnicodeToCode(char32_t ch) {
   if (ch >= 32 && ch < 127) return static_cast<std::uint8_t>(ch);
   for (unsigned code = 1; code < 256; ++code)
     if (code >= 127 || code < 32)
-      if (CodeToUnicode(static_cast<std::uint8_t>(code)) == ch) return static_cast<std::uint8_t>(code);
+      if (CodeToUnicode(static_cast<std::uint8_t>(code)) == ch)
+        return static_cast<std::uint8_t>(code);
   return std::nullopt;
 }
 
@@ -68,8 +69,11 @@ std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text) {
   if (text.empty()) return {0xFFFD, 0};
   auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   unsigned lead = byte(0);
-  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                                               : (lead >> 3) == 30 ? 4 : 0;
+  std::size_t length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
   if (length == 0 || length > text.size()) return {0xFFFD, 1};
   if (length == 1) return {lead, 1};
   char32_t ch = lead & (0x7Fu >> length);

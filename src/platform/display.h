@@ -81,8 +81,8 @@ class Display {
   std::uint8_t AttributeAt(int row, int column) const;
 
   // --- pages -------------------------------------------------------------------------------
-  bool CopyPage(int from, int to);            // false when a page does not exist
-  bool ShowPages(int active, int visible);    // false when a page does not exist
+  bool CopyPage(int from, int to);          // false when a page does not exist
+  bool ShowPages(int active, int visible);  // false when a page does not exist
   int ActivePage() const { return active_; }
   int VisiblePageNumber() const { return visible_; }
   const Page& VisiblePage() const { return pages_[static_cast<std::size_t>(visible_)]; }
@@ -141,7 +141,7 @@ class Display {
   void PutPixel(int x, int y, int colour);
   void PutAbsolute(int x, int y, int colour);
   bool InsideClip(int x, int y) const;
-  void ToDevice(int& x, int& y) const;  // window-relative -> device coordinates
+  void ToDevice(int& x, int& y) const;         // window-relative -> device coordinates
   std::size_t PixelIndex(int x, int y) const;  // device coordinates on the screen
   void TurtleMove(int dx, int dy, int colour, bool draw, bool come_back);
   void FloodRegion(int x, int y, int border, const std::vector<std::uint8_t>& tile, int tile_rows);

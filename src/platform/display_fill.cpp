@@ -34,7 +34,8 @@ void Display::FloodRegion(int x, int y, int border, const std::vector<std::uint8
   if (pixels.size() < PixelIndex(0, Height())) return;
   std::vector<bool> visited(pixels.size(), false);
   auto open = [&](int px, int py) {
-    return InsideClip(px, py) && !visited[PixelIndex(px, py)] && pixels[PixelIndex(px, py)] != border;
+    return InsideClip(px, py) && !visited[PixelIndex(px, py)] &&
+           pixels[PixelIndex(px, py)] != border;
   };
   const int planes = BitPlanes();
   std::vector<Span> seeds{{x, y}};
@@ -48,7 +49,8 @@ void Display::FloodRegion(int x, int y, int border, const std::vector<std::uint8
     while (open(right + 1, seed.y)) ++right;
     for (int px = left; px <= right; ++px) {
       visited[PixelIndex(px, seed.y)] = true;
-      pixels[PixelIndex(px, seed.y)] = static_cast<std::uint8_t>(TileColour(tile, planes, tile_rows, px, seed.y));
+      pixels[PixelIndex(px, seed.y)] =
+          static_cast<std::uint8_t>(TileColour(tile, planes, tile_rows, px, seed.y));
     }
     // One seed per run of open pixels above and below the span.
     for (const int row : {seed.y - 1, seed.y + 1}) {

@@ -30,7 +30,6 @@ Point EllipsePoint(int cx, int cy, double rx, double ry, double angle) {
           cy - static_cast<int>(std::lround(ry * std::sin(angle)))};
 }
 
-
 // A figure-string number: optional sign and digits; false when there are none.
 bool ReadNumber(std::string_view text, std::size_t& pos, int& value) {
   const std::size_t begin = pos;
@@ -39,7 +38,8 @@ bool ReadNumber(std::string_view text, std::size_t& pos, int& value) {
   long number = 0;
   bool any = false;
   for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-    number = std::min(number * 10 + (text[pos] - '0'), 32767L);  // a 16-bit screen coordinate at most
+    number =
+        std::min(number * 10 + (text[pos] - '0'), 32767L);  // a 16-bit screen coordinate at most
     any = true;
   }
   if (!any) {
@@ -53,22 +53,40 @@ bool ReadNumber(std::string_view text, std::size_t& pos, int& value) {
 // The eight figure-string moves as unit steps; x to the right, y downwards.
 bool MoveDirection(char command, Point& direction) {
   switch (command) {
-    case 'u': direction = {0, -1}; return true;
-    case 'd': direction = {0, 1}; return true;
-    case 'l': direction = {-1, 0}; return true;
-    case 'r': direction = {1, 0}; return true;
-    case 'e': direction = {1, -1}; return true;
-    case 'f': direction = {1, 1}; return true;
-    case 'g': direction = {-1, 1}; return true;
-    case 'h': direction = {-1, -1}; return true;
-    default: return false;
+    case 'u':
+      direction = {0, -1};
+      return true;
+    case 'd':
+      direction = {0, 1};
+      return true;
+    case 'l':
+      direction = {-1, 0};
+      return true;
+    case 'r':
+      direction = {1, 0};
+      return true;
+    case 'e':
+      direction = {1, -1};
+      return true;
+    case 'f':
+      direction = {1, 1};
+      return true;
+    case 'g':
+      direction = {-1, 1};
+      return true;
+    case 'h':
+      direction = {-1, -1};
+      return true;
+    default:
+      return false;
   }
 }
 
 }  // namespace
 
 std::size_t Display::PixelIndex(int x, int y) const {
-  return static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x);
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) +
+         static_cast<std::size_t>(x);
 }
 
 bool Display::InsideClip(int x, int y) const {
@@ -82,7 +100,8 @@ void Display::PutAbsolute(int x, int y, int colour) {
   if (!InsideClip(x, y)) return;
   auto& pixels = Active().pixels;
   const std::size_t index = PixelIndex(x, y);
-  if (index < pixels.size()) pixels[index] = static_cast<std::uint8_t>(colour & (Mode().attributes - 1));
+  if (index < pixels.size())
+    pixels[index] = static_cast<std::uint8_t>(colour & (Mode().attributes - 1));
 }
 
 void Display::ToDevice(int& x, int& y) const {
@@ -117,7 +136,9 @@ void Display::ClearPixels(Page& page, int x1, int y1, int x2, int y2, int colour
   Touch();
 }
 
-void Display::Plot(int x, int y) { Plot(x, y, -1); }
+void Display::Plot(int x, int y) {
+  Plot(x, y, -1);
+}
 
 void Display::Plot(int x, int y, int colour) {
   if (!Graphics()) return;
@@ -220,7 +241,8 @@ void Display::Arc(int cx, int cy, double radius, int colour, double start, doubl
   if (!std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(end)) return;
   // Half a pixel of travel per step keeps consecutive rounded points adjacent, so the outline
   // is closed and a fill inside it cannot leak out.
-  const double steps = std::clamp(std::ceil((end - start) * std::max(rx, ry) * 2), 1.0, kMostArcSteps);
+  const double steps =
+      std::clamp(std::ceil((end - start) * std::max(rx, ry) * 2), 1.0, kMostArcSteps);
   const int count = static_cast<int>(steps);
   Point previous{cx, cy};
   for (int i = 0; i <= count; ++i) {
@@ -254,7 +276,8 @@ void Display::Turtle(std::string_view commands) {
   bool blind = false;  // "b": the next move only moves
   bool back = false;   // "n": the next move returns to where it started
   for (std::size_t pos = 0; pos < commands.size();) {
-    const char command = static_cast<char>(std::tolower(static_cast<unsigned char>(commands[pos++])));
+    const char command =
+        static_cast<char>(std::tolower(static_cast<unsigned char>(commands[pos++])));
     int number = 0;
     Point direction;
     if (command == 'b') {

@@ -12,9 +12,12 @@ namespace zav {
 
 int Display::BitPlanes() const {
   switch (Mode().attributes) {
-    case 16: return 4;
-    case 4: return 2;
-    default: return 1;
+    case 16:
+      return 4;
+    case 4:
+      return 2;
+    default:
+      return 1;
   }
 }
 
@@ -30,7 +33,8 @@ void Display::SaveImage(int x1, int y1, int x2, int y2, ImageBuffer& buffer) con
   ClipToScreen(x1, y1, x2, y2);
   const int width = std::max(x2 - x1 + 1, 0);
   const int height = std::max(y2 - y1 + 1, 0);
-  if (ImageBytes(width, height) > buffer.capacity_bytes) throw DeviceError(5, "Illegal function call");
+  if (ImageBytes(width, height) > buffer.capacity_bytes)
+    throw DeviceError(5, "Illegal function call");
   const auto& pixels = Active().pixels;
   buffer.width = width;
   buffer.height = height;

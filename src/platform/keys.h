@@ -29,8 +29,12 @@ inline constexpr char kBackspace = 8;
 inline std::string ExtendedKey(int scan_code) {
   return std::string{'\0', static_cast<char>(scan_code)};
 }
-inline std::string FunctionKey(int n) { return ExtendedKey(kScanF1 + n - 1); }  // n = 1..10
-inline bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+inline std::string FunctionKey(int n) {
+  return ExtendedKey(kScanF1 + n - 1);
+}  // n = 1..10
+inline bool IsExtended(const std::string& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
 inline int ScanOf(const std::string& key) {
   return IsExtended(key) ? static_cast<unsigned char>(key[1]) : 0;
 }

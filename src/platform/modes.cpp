@@ -30,6 +30,8 @@ const ModeInfo* FindMode(int number) {
   return nullptr;
 }
 
-const std::array<int, 10>& AllModeNumbers() { return kNumbers; }
+const std::array<int, 10>& AllModeNumbers() {
+  return kNumbers;
+}
 
 }  // namespace zav

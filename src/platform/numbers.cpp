@@ -195,7 +195,9 @@ std::string FieldText(std::string_view picture, const PictureField& field, doubl
   return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The leading number of a text with its blanks removed, rewritten into the form from_chars
 // reads (no "+", "e" as the exponent letter). `order` is the decimal position of the first
@@ -256,9 +258,13 @@ std::optional<ScannedNumber> ScanNumber(std::string_view s) {
 }  // namespace
 
 // Seven significant digits is what a single-precision value carries.
-std::string FreeFormatSingle(float value) { return FreeFormat(value, 7, 'E'); }
+std::string FreeFormatSingle(float value) {
+  return FreeFormat(value, 7, 'E');
+}
 
-std::string FreeFormatDouble(double value) { return FreeFormat(value, 16, 'D'); }
+std::string FreeFormatDouble(double value) {
+  return FreeFormat(value, 16, 'D');
+}
 
 std::string FormatPicture(std::string_view picture, double value) {
   const std::optional<PictureField> field = FindField(picture);

@@ -19,7 +19,9 @@ std::string FreeFormatSingle(float value);
 std::string FreeFormatDouble(double value);
 
 // The evaluator's number-to-text form: the double free format.
-inline std::string NumberText(double value) { return FreeFormatDouble(value); }
+inline std::string NumberText(double value) {
+  return FreeFormatDouble(value);
+}
 
 // A number picture: "#" digit positions, one "." decimal point, literal text before the first
 // and after the last "#"; "%" and the whole number when the integer part does not fit.

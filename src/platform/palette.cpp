@@ -18,9 +18,13 @@ Rgb EgaRgb(int ega_value) {
   return {Gun(ega_value, 2, 5), Gun(ega_value, 1, 4), Gun(ega_value, 0, 3)};
 }
 
-int CgaToEga(int cga_colour) { return kCgaToEga[static_cast<std::size_t>(cga_colour & 15)]; }
+int CgaToEga(int cga_colour) {
+  return kCgaToEga[static_cast<std::size_t>(cga_colour & 15)];
+}
 
-std::array<std::uint8_t, 16> DefaultPalette(const ModeInfo&) { return kCgaToEga; }
+std::array<std::uint8_t, 16> DefaultPalette(const ModeInfo&) {
+  return kCgaToEga;
+}
 
 Rgb AttributeRgb(const ModeInfo& mode, const std::array<std::uint8_t, 16>& palette, int attribute,
                  int two_colour_foreground) {

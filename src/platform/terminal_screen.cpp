@@ -93,7 +93,9 @@ struct CellStyle {
   bool blank = false;
 };
 
-bool ShowsBlank(TextCell cell) { return cell.code == ' ' || cell.code == 0 || cell.code == 255; }
+bool ShowsBlank(TextCell cell) {
+  return cell.code == ' ' || cell.code == 0 || cell.code == 255;
+}
 
 // A blank shows only its background, so a run of blanks is drawn in the colours of the text
 // that follows it on the row (or, at the row's end, of the text before it) when the
@@ -101,14 +103,17 @@ bool ShowsBlank(TextCell cell) { return cell.code == ' ' || cell.code == 0 || ce
 // not re-send colours for the field's empty tail, whose foreground changed but not its look.
 std::array<std::uint8_t, kTextColumns> ShownAttributes(const TextCell* row,
                                                        const std::array<CellStyle, 256>& styles) {
-  auto plain = [&styles](std::uint8_t attribute) { return !(styles[attribute].attributes & A_REVERSE); };
+  auto plain = [&styles](std::uint8_t attribute) {
+    return !(styles[attribute].attributes & A_REVERSE);
+  };
   std::array<std::uint8_t, kTextColumns> shown{};
   int following = -1;  // attribute of the nearest non-blank cell to the right
   for (int column = kTextColumns - 1; column >= 0; --column) {
     const TextCell cell = row[column];
     const bool borrow = ShowsBlank(cell) && following >= 0 && plain(cell.attribute) &&
                         (following & 0xF0) == (cell.attribute & 0xF0);
-    shown[static_cast<std::size_t>(column)] = borrow ? static_cast<std::uint8_t>(following) : cell.attribute;
+    shown[static_cast<std::size_t>(column)] =
+        borrow ? static_cast<std::uint8_t>(following) : cell.attribute;
     if (!ShowsBlank(cell) && plain(cell.attribute)) following = cell.attribute;
   }
   for (int column = 1; column < kTextColumns; ++column) {

@@ -42,9 +42,7 @@ class FakeEvaluatorHost : public EvaluatorHost {
     progress.push_back(line);
   }
 
-  void ShowStep(const TraceStep& step) override {
-    steps.push_back(TraceText(step));
-  }
+  void ShowStep(const TraceStep& step) override { steps.push_back(TraceText(step)); }
 
   std::optional<std::string> CorrectFormula(std::string_view message,
                                             std::string_view formula) override {

@@ -30,7 +30,8 @@ class GraphicsTest : public ::testing::Test {
     Rows rows;
     for (int y = y1; y <= y2; ++y) {
       std::string row;
-      for (int x = x1; x <= x2; ++x) row += Pixel(x, y) == 0 ? '.' : "0123456789ABCDEF"[Pixel(x, y)];
+      for (int x = x1; x <= x2; ++x)
+        row += Pixel(x, y) == 0 ? '.' : "0123456789ABCDEF"[Pixel(x, y)];
       rows.push_back(row);
     }
     return rows;
@@ -106,20 +107,20 @@ TEST_F(GraphicsTest, ArcFromHundredToEightyDegreesLeavesTheTopOpen) {
   // "1516044054100080.75": centre (516, 44), radius 54, aspect 0.75.
   display_.Arc(516, 44, 54, 1, 100 * kDegree, 80 * kDegree, 0.75);
   EXPECT_EQ(CountSet(509, 0, 523, 10), 0);
-  EXPECT_EQ(Pixel(525, 4), 1);                 // the 80 degree end
-  EXPECT_EQ(Pixel(507, 4), 1);                 // the 100 degree end
-  EXPECT_EQ(Pixel(516, 44 + 41), 0);           // 270 degrees is 40.5 below: rounds to 85
+  EXPECT_EQ(Pixel(525, 4), 1);        // the 80 degree end
+  EXPECT_EQ(Pixel(507, 4), 1);        // the 100 degree end
+  EXPECT_EQ(Pixel(516, 44 + 41), 0);  // 270 degrees is 40.5 below: rounds to 85
   EXPECT_EQ(Pixel(516, 44 + 40) + Pixel(516, 85), 1);
-  EXPECT_EQ(Pixel(570, 44), 1);                // 0 degrees, crossed on the way
-  EXPECT_EQ(Pixel(462, 44), 1);                // 180 degrees
+  EXPECT_EQ(Pixel(570, 44), 1);  // 0 degrees, crossed on the way
+  EXPECT_EQ(Pixel(462, 44), 1);  // 180 degrees
 }
 
 TEST_F(GraphicsTest, NegativeAnglesAddTheRadiusLinesOfASector) {
   // "1025042035-048-1321.0": arc of radius 35 from 48 to 132 degrees with both radius lines.
   display_.Arc(25, 42, 35, 1, -48 * kDegree, -132 * kDegree, 1.0);
-  EXPECT_EQ(Pixel(25, 42), 1);  // both lines start at the centre
-  EXPECT_EQ(Pixel(25, 7), 1);   // the top of the arc
-  EXPECT_EQ(Pixel(25, 77), 0);  // the rest of the circle is not drawn
+  EXPECT_EQ(Pixel(25, 42), 1);                  // both lines start at the centre
+  EXPECT_EQ(Pixel(25, 7), 1);                   // the top of the arc
+  EXPECT_EQ(Pixel(25, 77), 0);                  // the rest of the circle is not drawn
   EXPECT_EQ(Pixel(36, 29) + Pixel(37, 29), 1);  // half way along the 48 degree line
   EXPECT_EQ(Pixel(13, 29) + Pixel(14, 29), 1);  // half way along the 132 degree line
   EXPECT_EQ(Pixel(48, 16), 1);
@@ -225,12 +226,8 @@ TEST_F(GraphicsTest, TurtleStringsThatMustDrawTheSame) {
     const char* commands;
     const char* same_as;
   } cases[] = {
-      {"c2 nr4 d1", "c2 n r4 d1"},
-      {"c2 br2 r2", "c2 b r2 r2"},
-      {"c2 s8 r2", "c2 r4"},
-      {"c2 s2 r6", "c2 r3"},
-      {"c2 x9 m5,5 ta45 r2 ?", "c2 r2"},
-      {"C2 R2 D1", "c2 r2 d1"},
+      {"c2 nr4 d1", "c2 n r4 d1"}, {"c2 br2 r2", "c2 b r2 r2"},       {"c2 s8 r2", "c2 r4"},
+      {"c2 s2 r6", "c2 r3"},       {"c2 x9 m5,5 ta45 r2 ?", "c2 r2"}, {"C2 R2 D1", "c2 r2 d1"},
   };
   for (const auto& c : cases) {
     const Rows expected = draw(c.same_as);
@@ -242,20 +239,20 @@ TEST_F(GraphicsTest, TurtleStringsThatMustDrawTheSame) {
 TEST_F(GraphicsTest, ExitFigureDrawsTheLettersInsideItsBox) {
   display_.SetColour(0);
   display_.SetGraphicsPosition(301, 193);
-  display_.Turtle("s4 c1 n r6 d4 n r4 d4 r6 b r5 n e8 r1 e8 b d8 n h8 l1 n h8 b r8 n u8 r1 n u8 "
-                  "b r8 u8 n l4 r4 ");
-  EXPECT_EQ(Region(300, 192, 342, 202), (Rows{
-                                             "...........................................",  //
-                                             ".1111111....11......11......11...111111111.",  //
-                                             ".1...........11....11.......11.......1.....",  //
-                                             ".1............11..11........11.......1.....",  //
-                                             ".1.............1111.........11.......1.....",  //
-                                             ".11111..........11..........11.......1.....",  //
-                                             ".1.............1111.........11.......1.....",  //
-                                             ".1............11..11........11.......1.....",  //
-                                             ".1...........11....11.......11.......1.....",  //
-                                             ".1111111....11......11......11.......1.....",  //
-                                             "..........................................."}));
+  display_.Turtle(
+      "s4 c1 n r6 d4 n r4 d4 r6 b r5 n e8 r1 e8 b d8 n h8 l1 n h8 b r8 n u8 r1 n u8 "
+      "b r8 u8 n l4 r4 ");
+  EXPECT_EQ(Region(300, 192, 342, 202), (Rows{"...........................................",  //
+                                              ".1111111....11......11......11...111111111.",  //
+                                              ".1...........11....11.......11.......1.....",  //
+                                              ".1............11..11........11.......1.....",  //
+                                              ".1.............1111.........11.......1.....",  //
+                                              ".11111..........11..........11.......1.....",  //
+                                              ".1.............1111.........11.......1.....",  //
+                                              ".1............11..11........11.......1.....",  //
+                                              ".1...........11....11.......11.......1.....",  //
+                                              ".1111111....11......11......11.......1.....",  //
+                                              "..........................................."}));
   EXPECT_EQ(CountSet(0, 0, 639, 349), CountSet(294, 187, 344, 212));
 }
 
@@ -284,7 +281,8 @@ TEST_F(GraphicsTest, ClearDrawWindowClearsOnlyTheWindowOrTheWholeScreen) {
   display_.Box(0, 0, 639, 349, 9, true);
   display_.SetDrawWindow(2, 1, 4, 2);
   display_.ClearDrawWindow();
-  const char background = display_.Background() == 0 ? '.' : "0123456789ABCDEF"[display_.Background()];
+  const char background =
+      display_.Background() == 0 ? '.' : "0123456789ABCDEF"[display_.Background()];
   const std::string cleared(3, background);
   EXPECT_EQ(Region(1, 0, 5, 3), (Rows{"99999", "9" + cleared + "9", "9" + cleared + "9", "99999"}));
   display_.ResetDrawWindow();

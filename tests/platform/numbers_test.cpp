@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Six zeros and one digit after the point fit; one more does not.
                     SingleCase{1e-7f, " .0000001"}, SingleCase{1e-8f, " 1E-08"},
                     SingleCase{1e-6f, " .000001"}, SingleCase{1.5e-6f, " .0000015"},
-                    SingleCase{1.5e-7f, " 1.5E-07"},
-                    SingleCase{1.234567e-3f, " 1.234567E-03"}, SingleCase{3.4e38f, " 3.4E+38"},
+                    SingleCase{1.5e-7f, " 1.5E-07"}, SingleCase{1.234567e-3f, " 1.234567E-03"},
+                    SingleCase{3.4e38f, " 3.4E+38"},
                     SingleCase{std::numeric_limits<float>::infinity(), " inf"},
                     SingleCase{-std::numeric_limits<float>::infinity(), "-inf"},
                     SingleCase{std::numeric_limits<float>::quiet_NaN(), " nan"}));
@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleCase{3.141592654, " 3.141592654"}, DoubleCase{12345678.0, " 12345678"},
                     DoubleCase{32000.0, " 32000"},
                     DoubleCase{123456789012345.6, " 123456789012345.6"},
-                    DoubleCase{9999999999999998.0, " 9999999999999998"},
-                    DoubleCase{1e16, " 1D+16"},
+                    DoubleCase{9999999999999998.0, " 9999999999999998"}, DoubleCase{1e16, " 1D+16"},
                     DoubleCase{1234567890123456789.0, " 1.234567890123457D+18"},
                     DoubleCase{1.5e20, " 1.5D+20"}, DoubleCase{1e300, " 1D+300"},
                     DoubleCase{1e-10, " .0000000001"}, DoubleCase{1e-16, " .0000000000000001"},
@@ -168,10 +167,9 @@ TEST_P(RoundHalfEvenTest, Rounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundHalfEvenTest,
-    testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2},
-                    RoundCase{-3.5, -4}, RoundCase{0.5, 0}, RoundCase{1.5, 2},
-                    RoundCase{2.4999999, 2}, RoundCase{2.5000001, 3}, RoundCase{-0.4, 0},
-                    RoundCase{-0.6, -1},
+    testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2}, RoundCase{-3.5, -4},
+                    RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.4999999, 2},
+                    RoundCase{2.5000001, 3}, RoundCase{-0.4, 0}, RoundCase{-0.6, -1},
                     // floor(x + 0.5) gets this one wrong: the sum rounds up to 1.
                     RoundCase{0.49999999999999994, 0},
                     RoundCase{4503599627370495.5, 4503599627370496}, RoundCase{1e300, 1e300}));

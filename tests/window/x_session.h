@@ -158,7 +158,9 @@ inline std::uint32_t BigEndian32(const std::string& data, std::size_t at) {
 // colour map, then the pixels in the byte order the header gives.
 inline RgbImage ParseXwd(const std::string& data) {
   if (data.size() < 100) throw std::runtime_error("xwd gave no image");
-  const auto field = [&data](int index) { return BigEndian32(data, 4u * static_cast<unsigned>(index)); };
+  const auto field = [&data](int index) {
+    return BigEndian32(data, 4u * static_cast<unsigned>(index));
+  };
   const std::uint32_t header_size = field(0), width = field(4), height = field(5);
   const std::uint32_t byte_order = field(7), bits_per_pixel = field(11), bytes_per_line = field(12);
   const std::uint32_t colours = field(19);
@@ -171,7 +173,9 @@ inline RgbImage ParseXwd(const std::string& data) {
   for (std::uint32_t y = 0; y < height; ++y)
     for (std::uint32_t x = 0; x < width; ++x) {
       const std::size_t at = start + y * bytes_per_line + 4u * x;
-      const auto byte = [&data, at](std::size_t i) { return static_cast<std::uint8_t>(data[at + i]); };
+      const auto byte = [&data, at](std::size_t i) {
+        return static_cast<std::uint8_t>(data[at + i]);
+      };
       image.pixels.push_back(byte_order == 0 ? Rgb{byte(2), byte(1), byte(0)}
                                              : Rgb{byte(1), byte(2), byte(3)});
     }

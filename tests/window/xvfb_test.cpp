@@ -67,8 +67,8 @@ class RealWindow : public ::testing::Test {
   // Waits until the window shows the picture; returns the check of the last screenshot.
   PictureCheck AwaitPicture(const RgbImage& expected, RgbImage* shot = nullptr) {
     PictureCheck check;
-    for (auto end = std::chrono::steady_clock::now() + 10s;
-         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
+    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms)) {
       const RgbImage image = Screenshot();
       check = CheckScaledPicture(image, expected);
       if (shot) *shot = image;
@@ -91,8 +91,8 @@ class RealWindow : public ::testing::Test {
     const PictureRect picture = FitPicture(Size());
     const int x = picture.x + WindowOffset(device_x, picture.width, kDeviceWidth);
     const int y = picture.y + WindowOffset(device_y, picture.height, kDeviceHeight);
-    X({"xdotool", "mousemove", "--window", window_, std::to_string(x), std::to_string(y),
-       "click", "1"});
+    X({"xdotool", "mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click",
+       "1"});
   }
 
   double CpuSeconds() {

@@ -58,8 +58,8 @@ TEST_P(RandomKeys, ProgramAnswersEveryKeyAndEndsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RandomKeys, ::testing::Values("9", "8", "3", "0"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string("Mode") + info.param;
+                         [](const ::testing::TestParamInfo<const char*>& mode) {
+                           return std::string("Mode") + mode.param;
                          });
 
 }  // namespace

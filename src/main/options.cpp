@@ -41,11 +41,11 @@ const std::vector<OptionSpec>& OptionSpecs() {
 const OptionSpec& FindOption(const std::string& name) {
   if (name.empty()) throw OptionError("unknown option '--'");
   const OptionSpec* found = nullptr;
-  for (const OptionSpec& spec : OptionSpecs()) {
-    if (spec.name == name) return spec;
-    if (spec.name.starts_with(name)) {
+  for (const OptionSpec& option : OptionSpecs()) {
+    if (option.name == name) return option;
+    if (option.name.starts_with(name)) {
       if (found) throw OptionError("option '--" + name + "' is ambiguous");
-      found = &spec;
+      found = &option;
     }
   }
   if (!found) throw OptionError("unknown option '--" + name + "'");
@@ -89,17 +89,17 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     const std::size_t equals = argument.find('=');
     const std::string name =
         argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec& spec = FindOption(name);
+    const OptionSpec& option = FindOption(name);
     std::string value;
     if (equals != std::string::npos) {
-      if (!spec.takes_value) throw OptionError("option '--" + spec.name + "' takes no value");
+      if (!option.takes_value) throw OptionError("option '--" + option.name + "' takes no value");
       value = argument.substr(equals + 1);
-    } else if (spec.takes_value) {
+    } else if (option.takes_value) {
       if (i + 1 == arguments.size())
-        throw OptionError("option '--" + spec.name + "' needs a value");
+        throw OptionError("option '--" + option.name + "' needs a value");
       value = arguments[++i];
     }
-    spec.apply(options, value);
+    option.apply(options, value);
   }
   CheckCombinations(options);
   return options;

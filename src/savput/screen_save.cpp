@@ -63,9 +63,9 @@ struct DeviceRect {
 DeviceRect DeviceRectOf(const App& app, ScreenArea area) {
   if (area == ScreenArea::kWholeScreen)
     return {0, 0, app.state.screen_max_x, app.state.screen_max_y};
-  const AreaSpec spec = SpecOf(area);
-  return {DeviceX(app.state, spec.x1), DeviceY(app.state, spec.y1), DeviceX(app.state, spec.x2),
-          DeviceY(app.state, spec.y2)};
+  const AreaSpec area_spec = SpecOf(area);
+  return {DeviceX(app.state, area_spec.x1), DeviceY(app.state, area_spec.y1), DeviceX(app.state, area_spec.x2),
+          DeviceY(app.state, area_spec.y2)};
 }
 
 void KeepCells(const App& app, SavedArea& saved) {

@@ -17,11 +17,6 @@ bool IsDigitOrPoint(char c) {
   return (c >= '0' && c <= '9') || c == '.';
 }
 
-// Names are plain ASCII; the C locale's tolower is not wanted (nor its cost on every letter).
-char LowerChar(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 char NextNonBlank(std::string_view text, std::size_t position) {
   const std::size_t next = text.find_first_not_of(' ', position + 1);
   return next == std::string_view::npos ? '\0' : text[next];
@@ -111,17 +106,6 @@ bool IsOperatorChar(char c) {
     default:
       return false;
   }
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return LowerChar(x) == LowerChar(y); });
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = LowerChar(c);
-  return lower;
 }
 
 bool IsName(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "localsub/evaluator_steps.h"
+#include "platform/ascii_case.h"
 
 namespace zav {
 
@@ -15,9 +16,6 @@ namespace zav {
 inline constexpr std::size_t kMaxTokens = 256;
 
 bool IsOperatorChar(char c);  // + - * / ^ \ ( ) [ ]
-
-std::string Lower(std::string_view text);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // "pi" or a function name, in any case.
 bool IsName(std::string_view text);

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "localsub/evaluator_tokens.h"
+#include "platform/ascii_case.h"
 
 namespace zav {
 namespace {

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "localsub/evaluator_tokens.h"
 #include "localsub/formula_files.h"
+#include "platform/ascii_case.h"
 
 namespace zav {
 namespace {

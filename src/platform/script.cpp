@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/ascii_case.h"
 #include "platform/charset.h"
 #include "platform/display.h"
 #include "platform/keys.h"
@@ -45,14 +46,6 @@ std::vector<NamedKey> MakeNamedKeys() {
 const std::vector<NamedKey>& NamedKeys() {
   static const std::vector<NamedKey> keys = MakeNamedKeys();
   return keys;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  });
-  return out;
 }
 
 std::vector<std::string> Words(std::string_view text) {

@@ -3,12 +3,8 @@
 // display where every character is drawn into the pixels as well, must take well under 2 ms.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <string>
-
-#include "localsub/formula_files.h"
+#include "full_library.h"
 #include "localsub/library_list.h"
 #include "main/app.h"
 #include "main/startup.h"
@@ -18,20 +14,9 @@
 namespace zav {
 namespace {
 
-namespace fs = std::filesystem;
-
-FormulaLibrary FullLibrary() {
-  FormulaLibrary library;
-  for (std::size_t i = 0; i < kLibraryPairLimit; ++i)
-    library.formulas.push_back(
-        {"TAPER PER FOOT " + std::to_string(i),
-         "(($D-$d)/$L)*12+sqr($A*$B)*sin([29.30])/" + std::to_string(i + 1)});
-  return library;
-}
-
 void LoadAndListFullLibrary(benchmark::State& state) {
-  std::string pattern = (fs::temp_directory_path() / "zav_bench_XXXXXX").string();
-  const fs::path dir = ::mkdtemp(pattern.data());
+  const BenchDir bench_dir;
+  const std::filesystem::path& dir = bench_dir.Path();
   if (WriteLibraryFile("shop.frm", FullLibrary(), dir)) state.SkipWithError("not written");
   HeadlessFrontEnd front({}, {{9}, false});
   Display display(front.OfferedModes());
@@ -47,7 +32,6 @@ void LoadAndListFullLibrary(benchmark::State& state) {
     const auto& library = std::get<FormulaLibrary>(loaded.value());
     benchmark::DoNotOptimize(ListLines(app, FormulaLines(library), false));
   }
-  fs::remove_all(dir);
 }
 BENCHMARK(LoadAndListFullLibrary)->Unit(benchmark::kMicrosecond);
 

@@ -7,12 +7,11 @@
 #include "main/app.h"
 #include "main/colour_roles.h"
 #include "main/design_grid.h"
+#include "platform/shop_constants.h"
 
 namespace zav {
 namespace {
 
-// Degrees to radians with pi taken as 3.141592654, as everywhere in the program.
-constexpr double kRadiansPerDegree = 0.017453292522222223;
 
 bool Graphics(const App& app) {
   return app.state.display_kind != 0;

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "localsub/evaluator_tokens.h"
+#include "platform/shop_constants.h"
 
 namespace zav {
 namespace {
 
-// Radians to degrees with the program's pi (180 / 3.141592654), so that asin .5 and atan 1 come
-// out as the tables printed with that pi show them.
-constexpr double kDegreesPerRadian = 57.29577950560105;
 
 struct FunctionName {
   std::string_view name;

@@ -11,7 +11,6 @@
 namespace zav {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577950560105;
 
 bool HasValue(double value) {
   return value != 0 && value != kNotEntered;

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/shop_constants.h"
 
 namespace zav {
-
-// No value: an empty field, an unknown form value, a value not to be displayed.
-inline constexpr double kNotEntered = 32000;
-inline constexpr const char* kNotEnteredText = "32000";
 
 // LastKey codes that are events rather than keys.
 inline constexpr int kComputedValueKey = 1;

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "platform/display.h"
+#include "platform/shop_constants.h"
 
 namespace zav {
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kFullTurn = 2 * kPi;
 // A radius far beyond any screen would ask for millions of points that all fall outside.
 constexpr double kMostArcSteps = 1 << 20;

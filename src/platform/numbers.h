@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace zav {
+#include "platform/shop_constants.h"
 
-// Every angle conversion of the program uses this value, not full double precision, so that
-// results agree to the last digit with the tables machinists check them against.
-inline constexpr double kPi = 3.141592654;
+namespace zav {
 
 // Free-format text: a leading blank (or "-"), the shortest digits up to 7 significant for a
 // single-precision value and 16 for a double, no "0" before the point (".5"), no trailing

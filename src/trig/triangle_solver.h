@@ -7,15 +7,13 @@
 #include <optional>
 #include <string_view>
 
-#include "localsub/angle_reading.h"  // kPi
-#include "main/state.h"              // kNotEntered
+#include "platform/shop_constants.h"
 
 namespace zav {
 
 // A right angle is half of the program's pi, never a more exact value: an entered 90 degrees
 // must compare equal to it.
-inline constexpr double kHalfPi = kPi / 2;
-static_assert(kHalfPi == 1.570796327);
+static_assert(kHalfPi == kPi / 2);
 
 // The six parts in the order of the triangle form. Side a lies opposite angle A, and so on.
 enum class Part { kAngleA, kAngleB, kAngleC, kSideA, kSideB, kSideC };

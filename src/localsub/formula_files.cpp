@@ -147,13 +147,24 @@ std::string LibraryError::Text() const {
 }
 
 std::vector<std::string> SplitLibraryItems(std::string_view text) {
-  text = text.substr(0, text.find(kDosEndOfFile));
   std::vector<std::string> items;
+  for (TextItem& item : SplitItemsWithLines(text)) items.push_back(std::move(item.text));
+  return items;
+}
+
+std::vector<TextItem> SplitItemsWithLines(std::string_view text) {
+  text = text.substr(0, text.find(kDosEndOfFile));
+  std::vector<TextItem> items;
   std::size_t at = 0;
+  std::size_t counted = 0;
+  int line = 1;
   while (true) {
     while (at < text.size() && (IsBlank(text[at]) || IsLineEnd(text[at]))) ++at;
     if (at >= text.size()) break;
-    items.push_back(TakeItem(text, at));
+    line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                                        text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    counted = at;
+    items.push_back({TakeItem(text, at), line});
     if (at < text.size() && text[at] == ',') ++at;
   }
   return items;

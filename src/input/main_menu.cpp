@@ -145,7 +145,7 @@ int NextIcon(int n, int last_key) {
 void MainMenu(App& app) {
   for (;;) {
     PrepareMenuScreen(app);
-    if (app.state.display_kind == 0)
+    if (!Graphics(app.state))
       TextMenu(app);
     else
       IconMenu(app);

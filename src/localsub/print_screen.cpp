@@ -53,7 +53,7 @@ void WaitForPrinter(App& app, const std::function<std::uint8_t()>& status) {
 
 void SaveDialog(App& app) {
   State& state = app.state;
-  if (state.display_kind == 0) {
+  if (!Graphics(state)) {
     SaveTextArea(app, ScreenArea::kPrintDialog, kDialogRow, kDialogRow, 1, kTextColumns);
     return;
   }

@@ -198,7 +198,7 @@ void DispatchByPosition(App& app, const Click& click) {
 void DispatchClick(App& app) {
   const Click click = Locate(app.state);
   // Icons exist only on the graphic menu; in text mode the same place holds the function list.
-  if (app.state.screen_code == "M" && app.state.help_active == 0 && app.state.display_kind != 0 &&
+  if (app.state.screen_code == "M" && app.state.help_active == 0 && Graphics(app.state) &&
       IconClick(app, click))
     return;
   HidePointer(app);

@@ -32,12 +32,12 @@ void DrawSeparator(App& app) {
   }
 }
 
-// The bolt-hole and speed-and-feed screens have no angles to show; the main menu shows neither.
+// Screens without angles show only the unit; the main menu shows neither.
 void DrawModeWords(App& app) {
   const State& state = app.state;
-  const std::string& code = state.screen_code;
-  if (code == "M") return;
-  if (code == "E" || code == "SP") {
+  if (state.screen_code == "M") return;
+  const FunctionScreen* screen = CurrentFunctionScreen(app);
+  if (screen && screen->mode_words == ModeWords::kUnitOnly) {
     app.display.PrintAt(2, 2, UnitWord(state.unit_mode));
     return;
   }

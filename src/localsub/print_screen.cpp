@@ -151,7 +151,8 @@ void PrintScreen(App& app) {
     state.last_key = 0;
     return finish(false);
   }
-  if (state.screen_code == "E" && state.listing_flag != 0) {
+  const FunctionScreen* screen = CurrentFunctionScreen(app);
+  if (screen && screen->prints_own_listing && state.listing_flag != 0) {
     state.result_text = *job_text;  // the listing's header takes the job field's text
     PostEvent(app, kSolutionPrintEvent);
     return finish(false);

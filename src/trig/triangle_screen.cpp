@@ -163,4 +163,8 @@ void TriangleScreen(App& app) {
   }
 }
 
+FunctionScreen TriangleFunctionScreen() {
+  return {.code = "A", .run = TriangleScreen, .print_rows = kPrintRows};
+}
+
 }  // namespace zav

@@ -5,6 +5,7 @@
 #include "input/layout_strings.h"
 #include "input/value_display.h"
 #include "main/app.h"
+#include "localsub/problem_cycle.h"
 #include "main/colour_roles.h"
 #include "platform/numbers.h"
 #include "trig/triangle_form.h"
@@ -81,11 +82,7 @@ void ShowSecondSolution(App& app, const TriangleResult& result) {
 
 void ShowTriangleSolution(App& app, const TriangleResult& result) {
   State& state = app.state;
-  if (state.solution_shown == 0) {
-    state.solution_unit_mode = state.unit_mode;
-    state.unit_factor = 1;
-  }
-  state.solution_shown = 1;
+  BeginSolution(app);
   ResultColour(app);
   const SketchScale scale = SketchScaleFor(state, result.solution_1);
   DrawSolvedTriangle(app, result.solution_1, scale, kFirstSketchX);
@@ -101,9 +98,10 @@ void ShowTriangleSolution(App& app, const TriangleResult& result) {
 }
 
 void ShowTriangleFailure(App& app, TriangleMessage message) {
+  // The triangle's line starts one blank earlier than the other screens'.
   ResultColour(app);
-  app.display.PrintAt(kFailureRow, kFailureColumn,
-          " NO SOLUTION POSSIBLE - " + std::string(TriangleMessageText(message)));
+  app.display.PrintAt(kFailureRow, kFailureColumn, " ");
+  ShowFailureLine(app, kFailureRow, kFailureColumn + 1, TriangleMessageText(message));
 }
 
 }  // namespace zav

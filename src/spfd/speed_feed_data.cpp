@@ -1,5 +1,6 @@
 #include "spfd/speed_feed_data.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -119,6 +120,8 @@ DataFileResult ParseDataFile(std::string_view file_name, std::string_view text) 
 }
 
 std::vector<fs::path> DataDirectories() {
+  // ZAVTRIG_DATA_DIR names a data directory of the user's own in place of the two built in.
+  if (const char* own = std::getenv("ZAVTRIG_DATA_DIR")) return {fs::path(), fs::path(own)};
   return {fs::path(), fs::path(ZAV_INSTALLED_DATA_DIR), fs::path(ZAV_SOURCE_DATA_DIR)};
 }
 

@@ -83,7 +83,8 @@ struct DataFileResult {
 DataFileResult ParseDataFile(std::string_view file_name, std::string_view text);
 
 // The directories searched, in order: the working directory, the installed data directory and
-// the source tree's data directory, so that a build run from anywhere finds its files.
+// the source tree's data directory, so that a build run from anywhere finds its files; the
+// setting ZAVTRIG_DATA_DIR puts a directory of the user's own in place of the last two.
 std::vector<std::filesystem::path> DataDirectories();
 
 // Reads the file from the first of dirs that holds it.

@@ -19,6 +19,7 @@ namespace {
 constexpr int kFieldColumn = 25;
 constexpr int kDrillRow = 7;
 constexpr int kMessageColumn = 45;
+constexpr int kMessageWidth = 30;
 
 constexpr std::string_view kTurningTitle = "1040727Turning Operation Estimates";
 constexpr std::string_view kTurningLabels =
@@ -89,6 +90,7 @@ bool EnterDrill(App& app, SpeedFeedSession& session, const SolverField& field) {
       diameter = app.state.unit_mode == 0 ? typed : typed * TypedToInch(FormValue::kDiameter);
     if (given && drill != DrillType::kNumber) SetTyped(app, session, FormValue::kDiameter, typed);
   }
+  app.display.PrintAt(kDrillRow, kMessageColumn, std::string(kMessageWidth, ' '));
   if (!given) return true;
   if (!diameter) {
     ShowFieldMessage(app, kDrillRow,
@@ -125,13 +127,15 @@ bool StartsEmpty(FormValue value) {
 // One field; false when it must be entered again.
 bool EnterFormField(App& app, SpeedFeedSession& session, const SolverField& field,
                     FormValue value) {
-  app.display.PrintAt(field.row, kMessageColumn, std::string(35, ' '));
   if (value == FormValue::kDiameter && session.tooling.operation == Operation::kDrilling)
     return EnterDrill(app, session, field);
   if (value == FormValue::kFeed) PresetEndMillFeed(session);
   const double preset = StartsEmpty(value) ? kNotEntered : PresetOf(app, session, value);
   const double typed = EnterSolverField(app, field, preset);
-  if (app.state.last_key != kEscapeKey) SetTyped(app, session, value, typed);
+  // A value left as it stood keeps its inch value: converting it back and forth with the
+  // shop's round factors would move it a little on every pass.
+  const bool unchanged = preset != kNotEntered && typed == preset;
+  if (app.state.last_key != kEscapeKey && !unchanged) SetTyped(app, session, value, typed);
   return true;
 }
 

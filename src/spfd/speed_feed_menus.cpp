@@ -144,6 +144,8 @@ bool ChooseSetup(App& app, SpeedFeedSession& session) {
         const int operation = PickFromTop(app, kOperationMenu);
         if (operation == 0) return false;
         session.tooling = {static_cast<Operation>(operation)};
+        app.state.current_problem =
+            operation;  // the help tells turning, milling and drilling apart
         step = Step::kToolType;
         break;
       }

@@ -34,6 +34,12 @@ constexpr double kKilowattsPerHorsepower = 0.745699999;
 constexpr double kFeetPerMetre = 3.28;
 constexpr double kMetresPerFoot = 0.3048;
 
+// In the order of FormValue.
+constexpr std::array<float SpeedFeedValues::*, kFormValueCount> kMembers{
+    &SpeedFeedValues::machine_hp,   &SpeedFeedValues::diameter,      &SpeedFeedValues::depth,
+    &SpeedFeedValues::width,        &SpeedFeedValues::feed,          &SpeedFeedValues::teeth,
+    &SpeedFeedValues::cutting_rate, &SpeedFeedValues::spindle_speed, &SpeedFeedValues::table_feed};
+
 bool Millimetres(const App& app) {
   return app.state.unit_mode != 0;
 }
@@ -41,31 +47,11 @@ bool Millimetres(const App& app) {
 }  // namespace
 
 float& ValueOf(SpeedFeedValues& values, FormValue value) {
-  switch (value) {
-    case FormValue::kMachinePower:
-      return values.machine_hp;
-    case FormValue::kDiameter:
-      return values.diameter;
-    case FormValue::kDepth:
-      return values.depth;
-    case FormValue::kWidth:
-      return values.width;
-    case FormValue::kFeed:
-      return values.feed;
-    case FormValue::kTeeth:
-      return values.teeth;
-    case FormValue::kCuttingRate:
-      return values.cutting_rate;
-    case FormValue::kSpindleSpeed:
-      return values.spindle_speed;
-    case FormValue::kTableFeed:
-      break;
-  }
-  return values.table_feed;
+  return values.*kMembers[static_cast<std::size_t>(value)];
 }
 
 float ValueOf(const SpeedFeedValues& values, FormValue value) {
-  return ValueOf(const_cast<SpeedFeedValues&>(values), value);
+  return values.*kMembers[static_cast<std::size_t>(value)];
 }
 
 std::span<const FormRow> FormRows(Operation operation) {

@@ -29,6 +29,8 @@ sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $$b; done
+	@scripts/bench-startup.sh $(BUILD)/zavtrig
+	@scripts/bench-keys.sh $(BUILD)/zavtrig
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -92,6 +92,9 @@ void IconMenu(App& app) {
   for (;;) {
     WaitKey(app);
     if (app.state.last_key == kEnter) return StartIcon(app, current);
+    // The icon being left goes back to the sketch colour, whatever a trap or a click on the
+    // key line left as the colour meanwhile: in the normal colour it would look selected.
+    SketchColour(app);
     DrawIcon(app, current);
     current = NextIcon(current, app.state.last_key);
     SelectIcon(app, current);

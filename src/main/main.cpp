@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -59,11 +60,16 @@ void RunToEnd(App& app) {
   }
 }
 
+StartModes StartModesOf(const Options& options) {
+  return {options.millimetres ? -1 : 0, options.decimal_degrees ? -1 : 0};
+}
+
 int RunScripted(const Options& options) {
   HeadlessFrontEnd front(ReadScript(*options.script), {options.modes, options.mono});
   Display display(front.OfferedModes());
   front.SetDisplay(display);
   App app{display, front};
+  app.start_modes = StartModesOf(options);
   RunToEnd(app);
   std::cout << ScreenDump(display);
   if (options.colours) std::cout << ColourDump(display);
@@ -112,12 +118,14 @@ int RunInteractive(const Options& options) {
   std::unique_ptr<FrontEnd> front = MakeFrontEnd(options);
   Display display(front->OfferedModes());
   App app{display, *front};
+  app.start_modes = StartModesOf(options);
   RunToEnd(app);
   return 0;
 }
 
 int Run(const std::vector<std::string>& arguments) {
-  const Options options = ParseOptions(arguments);
+  Options options = ParseOptions(arguments);
+  ApplyModeSettings(options, std::getenv("ZAVTRIG_UNITS"), std::getenv("ZAVTRIG_ANGLES"));
   if (options.help) {
     std::cout << UsageText();
     return 0;

@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--script", "/nonexistent/run.keys"}, "/nonexistent/run.keys"},
                     BadCommandLine{{"--script", ZAV_SOURCE_DIR}, "cannot read script"}));
 
+TEST(CommandLine, AnUnknownModeSettingIsNamed) {
+  const RunResult run = RunZavtrig({"--script", "/dev/null"}, "",
+                                   {.environment = {"ZAVTRIG_UNITS=cm"}});
+  ExpectUsageError(run, "ZAVTRIG_UNITS must be mm or in, not 'cm'");
+}
+
 TEST(CommandLine, ScriptErrorNamesItsLine) {
   const auto script = TempFile("bad.keys");
   std::ofstream(script) << "# setup\n12<Enter>\n<Entr>\n";

@@ -15,10 +15,11 @@
 #include "platform/display.h"
 #include "platform/dump.h"
 #include "platform/headless.h"
+#include "platform/open_window.h"
 #include "platform/png_writer.h"
+#include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/terminal_frontend.h"
-#include "platform/open_window.h"
 
 namespace zav {
 namespace {
@@ -75,6 +76,7 @@ int RunScripted(const Options& options) {
   if (options.colours) std::cout << ColourDump(display);
   std::cout.flush();
   if (options.png) WritePng(*options.png, display);
+  if (options.screenshot) WritePng(*options.screenshot, FourByThree(RenderVisiblePage(display)));
   return 0;
 }
 

@@ -33,6 +33,7 @@ const std::vector<OptionSpec>& OptionSpecs() {
       {"script", true, [](Options& o, const std::string& v) { o.script = v; }},
       {"colours", false, [](Options& o, const std::string&) { o.colours = true; }},
       {"png", true, [](Options& o, const std::string& v) { o.png = v; }},
+      {"screenshot", true, [](Options& o, const std::string& v) { o.screenshot = v; }},
       {"mm", false, [](Options& o, const std::string&) { o.millimetres = true; }},
       {"decimal-degrees", false, [](Options& o, const std::string&) { o.decimal_degrees = true; }},
       {"version", false, [](Options& o, const std::string&) { o.version = true; }},
@@ -58,6 +59,7 @@ const OptionSpec& FindOption(const std::string& name) {
 void CheckCombinations(const Options& options) {
   if (!options.script && options.colours) throw OptionError("--colours needs --script");
   if (!options.script && options.png) throw OptionError("--png needs --script");
+  if (!options.script && options.screenshot) throw OptionError("--screenshot needs --script");
   if (options.script && options.front != FrontEndChoice::kAutomatic)
     throw OptionError("--script runs without a window or terminal");
 }
@@ -135,6 +137,7 @@ std::string UsageText() {
          "                    screen when the program ends or the keys run out\n"
          "  --colours         with --script: also print the foreground colour of every cell\n"
          "  --png FILE        with --script: also write the final screen as a PNG picture\n"
+         "  --screenshot FILE with --script: the final screen as a monitor shows it, at 4:3\n"
          "  --mm              start in millimetres (also ZAVTRIG_UNITS=mm)\n"
          "  --decimal-degrees start in decimal degrees (also ZAVTRIG_ANGLES=decimal)\n"
          "  --version         print the version and exit\n"

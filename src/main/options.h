@@ -21,6 +21,7 @@ struct Options {
   std::optional<std::string> script;  // "-" is standard input
   bool colours = false;
   std::optional<std::string> png;
+  std::optional<std::string> screenshot;  // the picture as the window shows it, at 4:3
   bool millimetres = false;      // start in millimetres
   bool decimal_degrees = false;  // start in decimal degrees
   bool version = false;

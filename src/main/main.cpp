@@ -125,18 +125,27 @@ int RunInteractive(const Options& options) {
   return 0;
 }
 
+// Output that could not be written (a full disk, a closed pipe) is a failure, said so, as GNU
+// programs do.
+int Finished(int status) {
+  std::cout.flush();
+  if (std::cout) return status;
+  std::cerr << "zavtrig: write error: " << std::strerror(errno) << '\n';
+  return 1;
+}
+
 int Run(const std::vector<std::string>& arguments) {
   Options options = ParseOptions(arguments);
   ApplyModeSettings(options, std::getenv("ZAVTRIG_UNITS"), std::getenv("ZAVTRIG_ANGLES"));
   if (options.help) {
     std::cout << UsageText();
-    return 0;
+    return Finished(0);
   }
   if (options.version) {
     std::cout << kVersionText << '\n';
-    return 0;
+    return Finished(0);
   }
-  return options.script ? RunScripted(options) : RunInteractive(options);
+  return Finished(options.script ? RunScripted(options) : RunInteractive(options));
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ std::string TakeItem(std::string_view text, std::size_t& at) {
   return std::string(item);
 }
 
+// A double quote cannot stand inside a quoted item, but a line written by hand (ab"c) holds one
+// further in: written back unquoted it reads the same, so one odd line does not refuse every
+// later rewrite of its file. Only such items go unquoted; every other one is quoted.
+bool ReadsBackUnquoted(std::string_view item) {
+  return item.find('"') != item.npos && item != kEndItem && !IsBlank(item.front()) &&
+         item.front() != '"' && !IsBlank(item.back()) && item.find_first_of(",\r\n") == item.npos &&
+         item.find(kDosEndOfFile) == item.npos;
+}
+
 // Header, pairs and "end" as the file holds them.
 std::vector<std::string> ContentItems(const LibraryContents& contents) {
   std::vector<std::string> items;
@@ -181,7 +190,12 @@ LibraryResult<std::string> FormatLibraryFile(const LibraryContents& contents) {
   const std::vector<std::string> items = ContentItems(contents);
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0 && i + 1 < items.size())
+    const bool pair_item = i > 0 && i + 1 < items.size();
+    if (pair_item && ReadsBackUnquoted(items[i])) {
+      text += items[i] + "\r\n";
+      continue;
+    }
+    if (pair_item)
       if (LibraryStatus refused = CheckFormulaItem(items[i])) return *refused;
     text += '"';
     text += items[i];

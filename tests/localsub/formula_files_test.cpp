@@ -97,10 +97,22 @@ TEST(FormatLibraryFile, EveryItemQuotedOnACrLfLine) {
 }
 
 TEST(FormatLibraryFile, RefusesWhatCouldNotBeReadBack) {
-  EXPECT_EQ(FormatLibraryFile(FormulaLibrary{{{"A", "3\"4"}}}).error().message,
-            LibraryMessage::kQuoteInFormula);
+  for (const char* text : {"3,\"4", "\"34", " 3\"4", "3\"4 "}) {
+    const LibraryResult<std::string> refused = FormatLibraryFile(FormulaLibrary{{{"A", text}}});
+    ASSERT_FALSE(refused.ok()) << text;
+    EXPECT_EQ(refused.error().message, LibraryMessage::kQuoteInFormula) << text;
+  }
   EXPECT_EQ(FormatLibraryFile(FormulaLibrary{{{"end", "1"}, {"B", "2"}}}).error().message,
             LibraryMessage::kEndAsItem);
+}
+
+// A quote inside a hand-written line cannot be quoted, but unquoted it reads back the same.
+TEST(FormatLibraryFile, AnInnerQuoteGoesOutUnquotedAndReadsBackTheSame) {
+  const FormulaMenu menu{{{"ab\"c", "abc.frm"}, {"x", "x.frm"}}};
+  const LibraryResult<std::string> text = FormatLibraryFile(menu);
+  ASSERT_TRUE(text.ok()) << text.error().Text();
+  EXPECT_EQ(text.value(), "\"menu\"\r\nab\"c\r\n\"abc.frm\"\r\n\"x\"\r\n\"x.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(ParseLibraryItems(SplitLibraryItems(text.value())).value(), LibraryContents(menu));
 }
 
 struct NameCase {
@@ -238,6 +250,13 @@ TEST_F(LibraryFiles, ForeignFilesAreLeftUntouched) {
   EXPECT_EQ(dir_.Read("formula"), "");
 }
 
+TEST_F(LibraryFiles, AHandWrittenLineWithAQuoteDoesNotBlockANewLibrary) {
+  dir_.Write("formula", "menu\r\nab\"c,abc.frm\r\nend\r\n");
+  ASSERT_FALSE(AddLibrary("xyz", Dir()));
+  EXPECT_EQ(dir_.Read("formula"),
+            "\"menu\"\r\nab\"c\r\n\"abc.frm\"\r\n\"xyz\"\r\n\"xyz.frm\"\r\n\"end\"\r\n");
+}
+
 TEST_F(LibraryFiles, InvalidNameTouchesNothing) {
   for (const char* name : {"../evil", "-x", "a\"b", "."}) {
     EXPECT_EQ(AddLibrary(name, Dir())->message, LibraryMessage::kInvalidName) << name;
@@ -259,36 +278,57 @@ TEST_F(LibraryFiles, TwentyEighthLibraryIsRefused) {
 TEST_F(LibraryFiles, DeleteRemovesThePairAndItsFileOnly) {
   dir_.Write("formula", "menu\r\na\r\na.frm\r\nabc\r\nabc.frm\r\nz\r\nz.frm\r\nend\r\n");
   for (const char* file : {"a.frm", "abc.frm", "z.frm"}) dir_.Write(file, "form\r\nend\r\n");
-  ASSERT_FALSE(DeleteLibrary("ABC.FRM", Dir()));
+  ASSERT_FALSE(DeleteLibrary(1, {"abc", "abc.frm"}, Dir()));
   EXPECT_EQ(dir_.Read("formula"),
             "\"menu\"\r\n\"a\"\r\n\"a.frm\"\r\n\"z\"\r\n\"z.frm\"\r\n\"end\"\r\n");
   EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "a.frm", "z.frm"}));
-  EXPECT_EQ(DeleteLibrary("abc.frm", Dir())->message, LibraryMessage::kFileNotFound);
+  EXPECT_EQ(DeleteLibrary(1, {"abc", "abc.frm"}, Dir())->message, LibraryMessage::kFileNotFound);
+}
+
+// Two entries share abc.frm: the one picked goes, and the file stays for the other.
+TEST_F(LibraryFiles, DeleteTakesThePickedEntryAndKeepsAFileAnotherEntryNames) {
+  dir_.Write("formula", "menu\r\none\r\nabc.frm\r\ntwo\r\nabc.frm\r\nthree\r\nx.frm\r\nend\r\n");
+  dir_.Write("abc.frm", "form\r\nend\r\n");
+  dir_.Write("x.frm", "form\r\nend\r\n");
+  ASSERT_FALSE(DeleteLibrary(1, {"two", "abc.frm"}, Dir()));
+  EXPECT_EQ(dir_.Read("formula"),
+            "\"menu\"\r\n\"one\"\r\n\"abc.frm\"\r\n\"three\"\r\n\"x.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "abc.frm", "x.frm"}));
+  // A menu changed since it was listed: the entry is found by its name and file.
+  ASSERT_FALSE(DeleteLibrary(0, {"three", "x.frm"}, Dir()));
+  EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"one\"\r\n\"abc.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "abc.frm"}));
+  ASSERT_FALSE(DeleteLibrary(0, {"one", "abc.frm"}, Dir()));
+  EXPECT_EQ(dir_.Names(), std::set<std::string>{"formula"});
 }
 
 TEST_F(LibraryFiles, DeleteOfAMissingFileStillRemovesThePair) {
   dir_.Write("formula", kAbcMenu);
-  ASSERT_FALSE(DeleteLibrary("abc.frm", Dir()));
+  ASSERT_FALSE(DeleteLibrary(0, {"abc", "abc.frm"}, Dir()));
   EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"end\"\r\n");
 }
 
-TEST_F(LibraryFiles, DeleteRefusesFilesThatAreNoLibraryOfAValidName) {
-  const std::filesystem::path victim = Dir() / "sub" / "victim.frm";
+// Every broken entry can leave the menu; a file that is no library of a valid name stays.
+TEST_F(LibraryFiles, DeleteTakesABrokenEntryOutOfTheMenuButLeavesItsFile) {
   std::filesystem::create_directory(Dir() / "sub");
   dir_.Write("sub/victim.frm", "form\r\nend\r\n");
+  dir_.Write("victim.frm", "form\r\nend\r\n");
   dir_.Write("notes.frm", "not a library\r\n");
   dir_.Write("notes.txt", "form\r\nend\r\n");
-  const std::string menu =
-      "menu\r\nv\r\nsub/victim.frm\r\nu\r\n../"
-      "victim.frm\r\nn\r\nnotes.frm\r\nt\r\nnotes.txt\r\nend\r\n";
-  dir_.Write("formula", menu);
-  EXPECT_EQ(DeleteLibrary("sub/victim.frm", Dir())->message, LibraryMessage::kInvalidName);
-  EXPECT_EQ(DeleteLibrary("../victim.frm", Dir())->message, LibraryMessage::kInvalidName);
-  EXPECT_EQ(DeleteLibrary("notes.txt", Dir())->message, LibraryMessage::kInvalidName);
-  EXPECT_EQ(DeleteLibrary("notes.frm", Dir())->message, LibraryMessage::kNotLibraryFile);
-  EXPECT_EQ(dir_.Read("formula"), menu);
-  EXPECT_TRUE(std::filesystem::exists(victim));
-  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "sub", "notes.frm", "notes.txt"}));
+  std::filesystem::create_directory(Dir() / "dir.frm");
+  const std::vector<MenuEntry> broken = {{"v", "sub/victim.frm"},
+                                         {"u", "../victim.frm"},
+                                         {"n", "notes.frm"},
+                                         {"t", "notes.txt"},
+                                         {"d", "dir.frm"}};
+  ASSERT_FALSE(WriteLibraryFile("formula", FormulaMenu{broken}, Dir()));
+  for (const MenuEntry& entry : broken) {
+    ASSERT_FALSE(DeleteLibrary(0, entry, Dir())) << entry.file;
+  }
+  EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Read("sub/victim.frm"), "form\r\nend\r\n");
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "sub", "victim.frm", "notes.frm",
+                                                 "notes.txt", "dir.frm"}));
 }
 
 TEST_F(LibraryFiles, FullDiskLeavesTheOldLibraryAndNoTemporaryFile) {

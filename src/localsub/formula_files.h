@@ -157,8 +157,10 @@ LibraryStatus CheckRoomForFormula(const FormulaLibrary& library);
 // Appends a formula: kFull, kQuoteInFormula or kEndAsItem refuse it.
 LibraryStatus AddFormula(FormulaLibrary& library, Formula formula);
 
-// The edited entry "name = text", split at its last "=": the name without trailing blanks, the
-// text as typed after it (leading blanks kept). Without "=" the whole entry is the text.
+// The edited entry "name = text", split at the first " = " (the one the editor put between the
+// two, so that a formula such as 2=3 keeps its own "="), else at the first "=": the name without
+// trailing blanks, the text as typed after it (leading blanks kept). Without "=" the whole entry
+// is the text.
 Formula SplitFormulaEntry(std::string_view entry);
 
 // Puts an edited formula at index, its text without leading blanks; a name and text both empty

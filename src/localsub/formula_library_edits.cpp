@@ -142,7 +142,8 @@ LibraryStatus AddFormula(FormulaLibrary& library, Formula formula) {
 }
 
 Formula SplitFormulaEntry(std::string_view entry) {
-  const std::size_t equals = entry.rfind('=');
+  std::size_t equals = entry.find(" = ");
+  equals = equals == entry.npos ? entry.find('=') : equals + 1;
   if (equals == entry.npos) return {{}, std::string(entry)};
   std::string_view name = entry.substr(0, equals);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);

@@ -162,9 +162,14 @@ TEST(FormulaEntries, AddChecksRoomQuotesAndEnd) {
   EXPECT_EQ(library.formulas.size(), kLibraryPairLimit);
 }
 
-TEST(FormulaEntries, SplitAtTheLastEquals) {
+// The editor offers "name = text"; the text's own "=" stays in the text.
+TEST(FormulaEntries, SplitAtTheEqualsBetweenNameAndText) {
   EXPECT_EQ(SplitFormulaEntry("VOL  = 3*4*5"), (Formula{"VOL", " 3*4*5"}));
-  EXPECT_EQ(SplitFormulaEntry("A = B = 2"), (Formula{"A = B", " 2"}));
+  EXPECT_EQ(SplitFormulaEntry("N = 2=3"), (Formula{"N", " 2=3"}));
+  EXPECT_EQ(SplitFormulaEntry("A = B = 2"), (Formula{"A", " B = 2"}));
+  EXPECT_EQ(SplitFormulaEntry("a=b = 3"), (Formula{"a=b", " 3"}));
+  EXPECT_EQ(SplitFormulaEntry("VOL=3*4"), (Formula{"VOL", "3*4"}));
+  EXPECT_EQ(SplitFormulaEntry("VOL =3*4"), (Formula{"VOL", "3*4"}));
   EXPECT_EQ(SplitFormulaEntry("3*4"), (Formula{"", "3*4"}));
   EXPECT_EQ(SplitFormulaEntry(""), (Formula{"", ""}));
 }

@@ -198,6 +198,19 @@ TEST_F(Library, AnEditWithoutEqualsKeepsTheFormulaUnderAnEmptyName) {
             "\"form\"\r\n\"\"\r\n\"3*4*5\"\r\n\"F2\"\r\n\"2\"\r\n\"end\"\r\n");
 }
 
+// The library is written by hand, unquoted: a rewrite would quote it.
+TEST_F(Library, AnEditLeftAsItWasWritesNothingAndAFormulasOwnEqualsStays) {
+  const std::string by_hand = "form\r\nN\r\n2=3\r\nend\r\n";
+  dir_.Write("formula", kMenuAbc);
+  dir_.Write("abc.frm", by_hand);
+  Start("<Enter><Enter><Enter>");
+  EditFormula(h_->app);
+  EXPECT_EQ(dir_.Read("abc.frm"), by_hand);
+  Start("<Enter><Enter><End><Bksp>4<Enter>");
+  EditFormula(h_->app);
+  EXPECT_EQ(dir_.Read("abc.frm"), "\"form\"\r\n\"N\"\r\n\"2=4\"\r\n\"end\"\r\n");
+}
+
 TEST_F(Library, ABadOrKnownLibraryNameIsRefusedAndAskedAgain) {
   dir_.Write("formula", kMenuAbc);
   dir_.Write("abc.frm", LibraryOf(1));

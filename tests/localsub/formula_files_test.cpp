@@ -3,9 +3,15 @@
 
 #include "localsub/formula_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -209,6 +215,45 @@ TEST_F(LibraryFiles, MissingLibraryIsNotFoundAndNotCreated) {
   EXPECT_EQ(ReadLibraryFile("../abc.frm", Dir()).error().message, LibraryMessage::kInvalidName);
 }
 
+// None of these may hold the key loop: a pipe nobody writes to, an endless device, a file far
+// larger than any library. Each is refused with its reason, as the menu or as a library.
+TEST_F(LibraryFiles, FilesThatAreNoPlainSmallFileAreRefusedAtOnce) {
+  struct Case {
+    const char* label;
+    void (*make)(const std::filesystem::path& path);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"named pipe",
+       [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "Library file can not be read: Not a regular file"},
+      {"link to /dev/zero",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "Library file can not be read: Not a regular file"},
+      {"directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       "Library file can not be read: Is a directory"},
+      {"over 16 MiB",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p) << "form\r\nend\r\n";
+         std::filesystem::resize_file(p, (16u << 20) + 1);
+       },
+       "Library file can not be read: File too large"},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"formula", "abc.frm"}) {
+      const std::filesystem::path path = Dir() / name;
+      c.make(path);
+      const LibraryResult<LibraryContents> read = ReadLibraryFile(name, Dir());
+      ASSERT_FALSE(read.ok()) << c.label << ", " << name;
+      EXPECT_EQ(read.error().Text(), c.reason) << c.label << ", " << name;
+      std::filesystem::remove(path);
+    }
+  }
+  dir_.Write("abc.frm", "form\r\nA\r\n" + std::string(16u << 20, '1') + "\r\nend\r\n");
+  EXPECT_EQ(ReadLibraryFile("abc.frm", Dir()).error().Text(),
+            "Library file can not be read: File too large");
+}
+
 TEST_F(LibraryFiles, HandWrittenLfLibraryReadsAndIsWrittenBackQuoted) {
   dir_.Write("shop.frm", "FORM\nTAPER, (D-d)/L*12\n\"CHORD\"\n\"2*r*sin(a/2)\"\nend\nstale\n");
   const LibraryResult<LibraryContents> read = ReadLibraryFile("shop.frm", Dir());
@@ -321,11 +366,11 @@ TEST_F(LibraryFiles, DeleteTakesABrokenEntryOutOfTheMenuButLeavesItsFile) {
   dir_.Write("notes.frm", "not a library\r\n");
   dir_.Write("notes.txt", "form\r\nend\r\n");
   std::filesystem::create_directory(Dir() / "dir.frm");
-  const std::vector<MenuEntry> broken = {{"v", "sub/victim.frm"},
-                                         {"u", "../victim.frm"},
-                                         {"n", "notes.frm"},
-                                         {"t", "notes.txt"},
-                                         {"d", "dir.frm"}};
+  ASSERT_EQ(::mkfifo((Dir() / "pipe.frm").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", Dir() / "zero.frm");
+  const std::vector<MenuEntry> broken = {
+      {"v", "sub/victim.frm"}, {"u", "../victim.frm"}, {"n", "notes.frm"}, {"t", "notes.txt"},
+      {"d", "dir.frm"},        {"p", "pipe.frm"},      {"z", "zero.frm"}};
   ASSERT_FALSE(WriteLibraryFile("formula", FormulaMenu{broken}, Dir()));
   for (const MenuEntry& entry : broken) {
     ASSERT_FALSE(DeleteLibrary(0, entry, Dir())) << entry.file;
@@ -333,7 +378,7 @@ TEST_F(LibraryFiles, DeleteTakesABrokenEntryOutOfTheMenuButLeavesItsFile) {
   EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"end\"\r\n");
   EXPECT_EQ(dir_.Read("sub/victim.frm"), "form\r\nend\r\n");
   EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "sub", "victim.frm", "notes.frm",
-                                                 "notes.txt", "dir.frm"}));
+                                                 "notes.txt", "dir.frm", "pipe.frm", "zero.frm"}));
 }
 
 TEST_F(LibraryFiles, FullDiskLeavesTheOldLibraryAndNoTemporaryFile) {
@@ -385,6 +430,50 @@ TEST_F(LibraryFiles, FailedRenameRemovesTheTemporaryFile) {
   EXPECT_EQ(failed->message, LibraryMessage::kNotWritten);
   EXPECT_EQ(dir_.Names(), std::set<std::string>{"x.frm"});
   EXPECT_EQ(dir_.Read("x.frm/keep"), "k");
+}
+
+// Only regular files of the rewrite's own pattern that no writer holds locked are its stale ones.
+TEST_F(LibraryFiles, ARewriteRemovesOnlyItsOwnStaleTemporaryFiles) {
+  for (const char* name :
+       {".abc.frm.Ab12Cd", ".abc.frm.Held12", ".abc.frm.Ab12C", ".abc.frm.Ab12Cd7",
+        ".abc.frm.Ab-2Cd", "abc.frm.Ab12Cd", ".formula.Ab12Cd", "victim"})
+    dir_.Write(name, "half");
+  std::filesystem::create_symlink(Dir() / "victim", Dir() / ".abc.frm.Sym1Cd");
+  std::filesystem::create_directory(Dir() / ".abc.frm.Dir1Cd");
+  const int held = ::open((Dir() / ".abc.frm.Held12").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);  // a save under way in another program
+  ASSERT_FALSE(WriteLibraryFile("abc.frm", FormulaLibrary{}, Dir()));
+  ::close(held);
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"abc.frm", ".abc.frm.Held12", ".abc.frm.Ab12C",
+                                                 ".abc.frm.Ab12Cd7", ".abc.frm.Ab-2Cd",
+                                                 "abc.frm.Ab12Cd", ".formula.Ab12Cd", "victim",
+                                                 ".abc.frm.Sym1Cd", ".abc.frm.Dir1Cd"}));
+  EXPECT_EQ(dir_.Read("victim"), "half");
+}
+
+// A writer killed half-way (kill -9) leaves its temporary file; while it lived the file was its.
+TEST_F(LibraryFiles, AKilledWritersTemporaryFileGoesAtTheNextSave) {
+  const std::filesystem::path temporary = Dir() / ".formula.Kill9x";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(fd, "\"menu\"\r\n", 8) != 8) ::_exit(1);
+    if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char signal_byte = 0;
+  ASSERT_EQ(::read(ready[0], &signal_byte, 1), 1);
+  ASSERT_FALSE(AddLibrary("abc", Dir()));
+  EXPECT_TRUE(std::filesystem::exists(temporary)) << "taken from a live writer";
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_FALSE(AddLibrary("xyz", Dir()));
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "abc.frm", "xyz.frm"}));
 }
 
 TEST_F(LibraryFiles, RewriteKeepsTheFilesPermissions) {

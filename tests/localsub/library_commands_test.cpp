@@ -5,6 +5,7 @@
 #include "localsub/library_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <set>
@@ -137,6 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
                     FileProblem{"LibraryFileIsAMenu", "menu\r\nsub\r\nformula\r\nend\r\n",
                                 "<Enter>", "      sub"}),
     [](const testing::TestParamInfo<FileProblem>& param) { return param.param.label; });
+
+// A pipe nobody writes to, as the menu or as a library: its reason at once, no wait on it.
+TEST_F(Library, ANamedPipeIsNamedAndNeverWaitedOn) {
+  ASSERT_EQ(::mkfifo((dir_.Path() / "formula").c_str(), 0600), 0);
+  Start("");
+  RunUntilScriptEnds(GetFormula);
+  EXPECT_EQ(Row(10), "      Library file can not be read: Not a regular file");
+  std::filesystem::remove(dir_.Path() / "formula");
+  dir_.Write("formula", kMenuAbc);
+  ASSERT_EQ(::mkfifo((dir_.Path() / "abc.frm").c_str(), 0600), 0);
+  Start("<Enter>");
+  RunUntilScriptEnds(EditFormula);
+  EXPECT_EQ(Row(10), "      Library file can not be read: Not a regular file");
+}
 
 TEST_F(Library, AnEmptyLibrarySendsTheUserToF2) {
   dir_.Write("formula", kMenuAbc);

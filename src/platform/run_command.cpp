@@ -47,25 +47,53 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
-// Waits for the child until the deadline; a program that hangs is killed.
-void AwaitChild(pid_t pid, int timeout_ms, CommandRun& run) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+// The started program and whatever it started: killed as one process group, and the program
+// reaped, unless it ended by itself first. Also on the way out of an exception.
+class ChildGroup {
+ public:
+  explicit ChildGroup(pid_t pid) : pid_(pid) {}
+  ~ChildGroup() {
+    if (pid_ > 0) End();
+  }
+  ChildGroup(const ChildGroup&) = delete;
+  ChildGroup& operator=(const ChildGroup&) = delete;
+
+  void End() {
+    ::kill(-pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+  }
+  void Reaped() { pid_ = 0; }
+
+ private:
+  pid_t pid_;
+};
+
+// Waits for the child until the deadline or until the caller gives it up.
+void AwaitChild(pid_t pid, const CommandRequest& request, CommandRun& run) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(request.timeout_ms);
+  ChildGroup group(pid);
   int status = 0;
   while (true) {
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
     if (done < 0 && errno != EINTR) {
+      group.Reaped();  // not ours to wait for any more
       run.end = CommandRun::End::kSignalled;
       return;
     }
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      run.end = CommandRun::End::kTimedOut;
+    const bool timed_out = std::chrono::steady_clock::now() >= deadline;
+    if (timed_out || (request.keep_waiting && !request.keep_waiting())) {
+      group.End();
+      run.end = timed_out ? CommandRun::End::kTimedOut : CommandRun::End::kCancelled;
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  group.Reaped();
   run.end = WIFEXITED(status) ? CommandRun::End::kExited : CommandRun::End::kSignalled;
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
 }
@@ -106,7 +134,8 @@ int Spawn(const std::string& program, const CommandRequest& request, std::FILE* 
   sigaddset(&defaults, SIGPIPE);
   sigaddset(&defaults, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   std::vector<std::string> words = request.words;
   std::vector<std::string> variables = Environment(request.c_locale);
   const int failure = ::posix_spawn(&pid, program.c_str(), &actions, &attributes,
@@ -179,7 +208,7 @@ CommandRun RunCommand(const CommandRequest& request) {
     run.error_number = failure;
     return run;
   }
-  AwaitChild(pid, request.timeout_ms, run);
+  AwaitChild(pid, request, run);
   if (output) run.output = ReadBack(output.get());
   return run;
 }

@@ -36,5 +36,19 @@ TEST(FileSizeLimit, ALibraryOverTheLimitIsNotSavedAndTheProgramGoesOn) {
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"formula", "abc.frm", "save.keys"}));
 }
 
+TEST(FileSizeLimit, APrintFileOverTheLimitIsOutOfPaperAndTheProgramGoesOn) {
+  TempDir dir;
+  dir.Write("sheet.prn", std::string(kLimitBytes, 'x'));
+  dir.Write("print.keys", "<Enter><Enter><Enter><Enter>3<Enter>4<Enter><Enter><F7>77<Enter>");
+  const testing_support::RunResult run =
+      RunZavtrig({"--modes", "9", "--script", (dir / "print.keys").string()}, "",
+                 {dir.Path(), {"ZAVTRIG_PRINTER=sheet.prn"}, kLimitBytes});
+  ASSERT_EQ(run.status, 0) << "ended by a signal? " << run.err;
+  EXPECT_NE(run.out.find("\n                     Printer OUT-OF-PAPER, CANCEL Y/N = _\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(dir.Read("sheet.prn"), std::string(kLimitBytes, 'x'));
+}
+
 }  // namespace
 }  // namespace zav

@@ -95,18 +95,17 @@ EditOutcome EditEntry(App& app, LibraryChoice& choice) {
     state.indicator_off = 1;
     EditField(app);
     if (state.last_key == kEscapeKey) return EditOutcome::kEscaped;
-    if (state.result_text == offered) {
-      state.entry_text = state.result_text = choice.library.formulas[choice.formula].text;
-      return EditOutcome::kUnchanged;
-    }
+    const bool unchanged = state.result_text == offered;
     const Formula entry = SplitEditedEntry(state.result_text);
-    if (const LibraryStatus refused = ReplaceFormula(choice.library, choice.formula, entry)) {
+    const LibraryStatus refused =
+        unchanged ? std::nullopt : ReplaceFormula(choice.library, choice.formula, entry);
+    if (refused) {
       ShowRefusalAtField(app, refused->Text());
       continue;
     }
     state.entry_text = entry.text;
     state.result_text = entry.text;
-    return EditOutcome::kChanged;
+    return unchanged ? EditOutcome::kUnchanged : EditOutcome::kChanged;
   }
 }
 

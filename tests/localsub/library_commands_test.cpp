@@ -260,5 +260,17 @@ TEST_F(Library, ALibraryWhoseFileIsGoneCanStillBeDeleted) {
   EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "L2.frm"}));
 }
 
+// "two" is picked from the list: it goes, "one" stays, and so does the file they shared.
+TEST_F(Library, F9DeletesTheEntryPickedEvenWhenAnotherNamesTheSameFile) {
+  dir_.Write("formula", "menu\r\none\r\nabc.frm\r\ntwo\r\nabc.frm\r\nthree\r\nx.frm\r\nend\r\n");
+  dir_.Write("abc.frm", LibraryOf(1));
+  dir_.Write("x.frm", LibraryOf(1));
+  Start("x<Enter>");
+  DeleteLibrary(h_->app);
+  EXPECT_EQ(dir_.Read("formula"),
+            "\"menu\"\r\n\"one\"\r\n\"abc.frm\"\r\n\"three\"\r\n\"x.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Read("abc.frm"), LibraryOf(1));
+}
+
 }  // namespace
 }  // namespace zav

@@ -1,6 +1,7 @@
 // zavtrig: wires the command line, a front end, the display and the program together.
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -152,6 +153,11 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace zav
 
 int main(int argc, char** argv) {
+  // A write over the file-size limit or into a pipe whose reader has gone must fail with its
+  // error (EFBIG, EPIPE), to be reported where it happens, not end the program and lose the
+  // user's work. Programs started for printing get the default actions back.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     return zav::Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const zav::OptionError& error) {

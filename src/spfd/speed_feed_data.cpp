@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "localsub/formula_files.h"
+#include "platform/program_paths.h"
 #include "spfd/speed_feed_checks.h"
 #include "spfd/speed_feed_fields.h"
 
@@ -122,7 +123,7 @@ DataFileResult ParseDataFile(std::string_view file_name, std::string_view text) 
 std::vector<fs::path> DataDirectories() {
   // ZAVTRIG_DATA_DIR names a data directory of the user's own in place of the two built in.
   if (const char* own = std::getenv("ZAVTRIG_DATA_DIR")) return {fs::path(), fs::path(own)};
-  return {fs::path(), fs::path(ZAV_INSTALLED_DATA_DIR), fs::path(ZAV_SOURCE_DATA_DIR)};
+  return {fs::path(), InstalledDataDir(), fs::path(ZAV_SOURCE_DATA_DIR)};
 }
 
 DataFileResult ReadDataFile(std::string_view file_name, const std::vector<fs::path>& dirs) {

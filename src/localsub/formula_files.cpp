@@ -99,13 +99,13 @@ std::string LibraryError::Text() const {
 
 std::vector<std::string> SplitLibraryItems(std::string_view text) {
   std::vector<std::string> items;
-  for (TextItem& item : SplitItemsWithLines(text)) items.push_back(std::move(item.text));
+  for (FileItem& item : SplitItemsWithLines(text)) items.push_back(std::move(item.text));
   return items;
 }
 
-std::vector<TextItem> SplitItemsWithLines(std::string_view text) {
+std::vector<FileItem> SplitItemsWithLines(std::string_view text) {
   text = text.substr(0, text.find(kDosEndOfFile));
-  std::vector<TextItem> items;
+  std::vector<FileItem> items;
   std::size_t at = 0;
   std::size_t counted = 0;
   int line = 1;

@@ -45,7 +45,7 @@ std::size_t RecordLimit(std::string_view file_name) {
 }
 
 // Item 0 of a material file: the menu's column width, over 100 for conditions.
-std::optional<DataError> ReadColumnWidth(DataFile& file, const TextItem* first) {
+std::optional<DataError> ReadColumnWidth(DataFile& file, const FileItem* first) {
   const std::optional<double> width =
       first ? FieldNumberIn(first->text, 1, 178, true) : std::nullopt;
   if (!width || (*width > 78 && *width <= 100))
@@ -94,14 +94,14 @@ std::vector<std::string> DataFile::MenuTexts() const {
 DataFileResult ParseDataFile(std::string_view file_name, std::string_view text) {
   DataFileResult result;
   result.file.name = std::string(file_name);
-  const std::vector<TextItem> items = SplitItemsWithLines(text);
+  const std::vector<FileItem> items = SplitItemsWithLines(text);
   const DataFileKind kind = KindOfDataFile(file_name);
   if (kind == DataFileKind::kMaterial) {
     result.error = ReadColumnWidth(result.file, items.empty() ? nullptr : &items.front());
     if (result.error) return result;
   }
   for (std::size_t i = 1; i < items.size(); ++i) {
-    const TextItem& item = items[i];
+    const FileItem& item = items[i];
     if (i > RecordLimit(file_name)) {
       result.error = DataError{DataMessage::kTooManyRecords, result.file.name, item.line};
       return result;

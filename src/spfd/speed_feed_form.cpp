@@ -8,9 +8,11 @@
 
 #include "input/edit_field.h"
 #include "input/layout_strings.h"
+#include "localsub/form_entry.h"
 #include "localsub/solver_form.h"
 #include "main/app.h"
 #include "main/colour_roles.h"
+#include "platform/numbers.h"
 #include "spfd/speed_feed_session.h"
 
 namespace zav {
@@ -134,7 +136,8 @@ bool EnterFormField(App& app, SpeedFeedSession& session, const SolverField& fiel
   const double typed = EnterSolverField(app, field, preset);
   // A value left as it stood keeps its inch value: converting it back and forth with the
   // shop's round factors would move it a little on every pass.
-  const bool unchanged = preset != kNotEntered && typed == preset;
+  const bool unchanged =
+      preset != kNotEntered && typed == LeadingNumber(NumberPresetText(preset));
   if (app.state.last_key != kEscapeKey && !unchanged) SetTyped(app, session, value, typed);
   return true;
 }

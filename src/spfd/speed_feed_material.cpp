@@ -62,6 +62,12 @@ std::optional<DataError> TakeMillingFeed(const DataFile& material_file, const Da
   return std::nullopt;
 }
 
+// Field 0 of a drill size record, when the table has that record.
+std::optional<double> DrillDiameter(const DataFile& sizes, int record) {
+  if (record < 1 || static_cast<std::size_t>(record) > sizes.records.size()) return std::nullopt;
+  return Number(sizes.records[static_cast<std::size_t>(record) - 1].fields, 0);
+}
+
 }  // namespace
 
 std::vector<std::string> RangeTexts(const DataRecord& material) {
@@ -118,17 +124,13 @@ float EndMillFeed(const std::vector<std::string>& feed_row, double depth, double
 std::optional<double> LetterDrillDiameter(const DataFile& sizes, int letter_code) {
   if (letter_code >= 'a' && letter_code <= 'z') letter_code -= 'a' - 'A';
   if (letter_code < 'A' || letter_code > 'Z') return std::nullopt;
-  const std::size_t record = static_cast<std::size_t>(letter_code - 'A' + 1);
-  if (record > sizes.records.size()) return std::nullopt;
-  return Number(sizes.records[record - 1].fields, 0);
+  return DrillDiameter(sizes, letter_code - 'A' + 1);
 }
 
 std::optional<double> NumberDrillDiameter(const DataFile& sizes, int number) {
   // Number drills follow the 26 letter drills; the record form has room for numbers 1 to 99.
   if (number < 1 || number > 99) return std::nullopt;
-  const std::size_t record = static_cast<std::size_t>(number + 26);
-  if (record > sizes.records.size()) return std::nullopt;
-  return Number(sizes.records[record - 1].fields, 0);
+  return DrillDiameter(sizes, number + 26);
 }
 
 }  // namespace zav

@@ -201,7 +201,7 @@ std::string OverflowText(const PictureField& field, double value) {
     const PictureDigits digits = RoundForPicture(value, decimals);
     whole = OverflowWhole(digits);
     const bool point = field.point != std::string_view::npos && decimals == field.decimals;
-    const std::string text = whole + (point || decimals > 0 ? '.' + digits.fraction : "");
+    std::string text = whole + (point || decimals > 0 ? '.' + digits.fraction : "");
     if (text.size() <= limit) return text;
   }
   const std::string exponent = ExponentOverflow(value, limit);

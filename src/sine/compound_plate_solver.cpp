@@ -61,11 +61,9 @@ SineSolution<CompoundPlate> SolveCompoundPlate(const CompoundPlate& plate, bool 
   const auto& parts = plate.parts;
   if (AllPartsEmpty(solution)) {
     solution.failure = SineMessage::kInsufficientData;
-  } else if (parts.Given(CompoundPart::kDimensionX) &&
-             ReachesLength(parts[CompoundPart::kDimensionX], plate.lower_plate, millimetres)) {
+  } else if (GivenAndReaches(parts, CompoundPart::kDimensionX, plate.lower_plate, millimetres)) {
     solution.failure = SineMessage::kXNotUnderLowerPlate;
-  } else if (parts.Given(CompoundPart::kDimensionY) &&
-             ReachesLength(parts[CompoundPart::kDimensionY], plate.upper_plate, millimetres)) {
+  } else if (GivenAndReaches(parts, CompoundPart::kDimensionY, plate.upper_plate, millimetres)) {
     solution.failure = SineMessage::kYNotUnderUpperPlate;
   }
   if (solution.failure) return solution;

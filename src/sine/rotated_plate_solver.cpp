@@ -120,11 +120,9 @@ SineSolution<RotatedPlate> SolveRotatedPlate(const RotatedPlate& plate, bool mil
   SineSolution<RotatedPlate> solution{plate, {}, std::nullopt, false};
   MarkEmptyParts(solution);
   const auto& parts = plate.parts;
-  if (parts.Given(P::kDimensionB) &&
-      ReachesLength(parts[P::kDimensionB], plate.upper_plate, millimetres)) {
+  if (GivenAndReaches(parts, P::kDimensionB, plate.upper_plate, millimetres)) {
     solution.failure = SineMessage::kBNotUnderUpperPlate;
-  } else if (parts.Given(P::kDimensionA) &&
-             ReachesLength(parts[P::kDimensionA], plate.lower_plate, millimetres)) {
+  } else if (GivenAndReaches(parts, P::kDimensionA, plate.lower_plate, millimetres)) {
     solution.failure = SineMessage::kANotUnderLowerPlate;
   }
   if (solution.failure) return solution;

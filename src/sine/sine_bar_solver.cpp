@@ -42,8 +42,7 @@ SineSolution<SingleSineBar> SolveSingleSineBar(const SingleSineBar& bar, bool mi
   if (!parts.Given(SinglePart::kAngle) && !parts.Given(SinglePart::kHeight) &&
       !parts.Given(SinglePart::kTaper)) {
     solution.failure = SineMessage::kRequireAngleHeightOrTaper;
-  } else if (parts.Given(SinglePart::kHeight) &&
-             ReachesLength(parts[SinglePart::kHeight], bar.size, millimetres)) {
+  } else if (GivenAndReaches(parts, SinglePart::kHeight, bar.size, millimetres)) {
     solution.failure = SineMessage::kHeightNotUnderSineBar;
   }
   if (solution.failure) return solution;
@@ -62,12 +61,10 @@ std::optional<SineMessage> DoubleBarRefusal(const DoubleSineBar& bars, bool mill
   bool all_empty = true;
   for (double value : parts.values) all_empty = all_empty && value == kNotEntered;
   if (all_empty) return SineMessage::kRequireAngleHeightOrTaper;
-  if (parts.Given(DoublePart::kHeight) &&
-      ReachesLength(parts[DoublePart::kHeight], bars.lower_bar, millimetres)) {
+  if (GivenAndReaches(parts, DoublePart::kHeight, bars.lower_bar, millimetres)) {
     return SineMessage::kHeightNotUnderLowerBar;
   }
-  if (parts.Given(DoublePart::kLengthYX) &&
-      ReachesLength(parts[DoublePart::kLengthYX], bars.upper_bar, millimetres)) {
+  if (GivenAndReaches(parts, DoublePart::kLengthYX, bars.upper_bar, millimetres)) {
     return SineMessage::kLengthNotUnderUpperBar;
   }
   if (HalfLacksBar(bars.lower_bar, {parts[DoublePart::kAngleA], parts[DoublePart::kHeight],

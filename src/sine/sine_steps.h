@@ -25,6 +25,13 @@ inline bool ReachesLength(double stack, double length, bool millimetres) {
   return in_inches >= length;
 }
 
+// Whether a typed part reaches its bar; an empty one never does.
+template <typename PartEnum, std::size_t N>
+bool GivenAndReaches(const SolvableParts<PartEnum, N>& parts, PartEnum part, double length,
+                     bool millimetres) {
+  return parts.Given(part) && ReachesLength(parts[part], length, millimetres);
+}
+
 // The angle whose sine is a stack over its bar, in the program's arc-tangent form.
 inline double AngleFromSine(double sine) {
   return std::atan(sine / std::sqrt(1 - sine * sine));

@@ -88,11 +88,8 @@ TEST_P(SingleSineBarRefusalTest, RefusesWithMessage) {
   bar.parts[SinglePart::kHeight] = c.height;
   bar.parts[SinglePart::kTaper] = c.taper;
   const auto solution = SolveSingleSineBar(bar, c.millimetres);
-  ASSERT_FALSE(solution.Solved());
-  EXPECT_EQ(SineMessageText(*solution.failure), SineMessageText(c.message));
+  ExpectRefused(solution, bar, c.message);
   EXPECT_FALSE(solution.shown);
-  // The typed values stay for the what-if restart.
-  EXPECT_EQ(solution.record.parts, bar.parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,10 +209,8 @@ TEST_P(DoubleSineBarRefusalTest, RefusesWithMessage) {
   bars.parts[DoublePart::kHeight] = c.height;
   bars.parts[DoublePart::kLengthYX] = c.length_yx;
   const auto solution = SolveDoubleSineBar(bars, c.millimetres);
-  ASSERT_FALSE(solution.Solved());
-  EXPECT_EQ(SineMessageText(*solution.failure), SineMessageText(c.message));
+  ExpectRefused(solution, bars, c.message);
   EXPECT_FALSE(solution.shown);
-  EXPECT_EQ(solution.record.parts, bars.parts);
 }
 
 const float kEmptyBar = static_cast<float>(kNotEntered);

@@ -146,10 +146,7 @@ TEST_P(CompoundPlateRefusalTest, RefusesWithMessage) {
   plate.parts = Pick(full.parts, c.given);
   if (c.x != kNone) plate.parts[CompoundPart::kDimensionX] = c.x;
   if (c.y != kNone) plate.parts[CompoundPart::kDimensionY] = c.y;
-  const auto solution = SolveCompoundPlate(plate, c.millimetres);
-  ASSERT_FALSE(solution.Solved());
-  EXPECT_EQ(SineMessageText(*solution.failure), SineMessageText(c.message));
-  EXPECT_EQ(solution.record.parts, plate.parts);
+  ExpectRefused(SolveCompoundPlate(plate, c.millimetres), plate, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,4 +37,12 @@ inline void ExpectPart(double actual, double expected, const std::string& what) 
   }
 }
 
+// A refused set-up: the message, and the form as the user typed it for the what-if restart.
+template <typename Record>
+void ExpectRefused(const SineSolution<Record>& solution, const Record& typed, SineMessage message) {
+  ASSERT_FALSE(solution.Solved());
+  EXPECT_EQ(SineMessageText(*solution.failure), SineMessageText(message));
+  EXPECT_EQ(solution.record.parts, typed.parts);
+}
+
 }  // namespace zav::sine_test

@@ -6,6 +6,7 @@
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
 #include "main/shell_loop.h"
+#include "dove/dovetail_screen.h"
 #include "trig/triangle_screen.h"
 
 namespace zav {
@@ -13,6 +14,7 @@ namespace zav {
 // Every function of the main menu that has a screen, one line each.
 void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, TriangleFunctionScreen());
+  RegisterFunctionScreen(app, DovetailFunctionScreen());
 }
 
 void RunProgram(App& app) {

@@ -53,13 +53,11 @@ DoveProblem ChooseDoveProblem(App& app) {
 }
 
 // The what-if restart keeps the dovetail values the user gave and empties the computed ones;
-// the cone keeps all four, since it computes none of them.
+// the cone keeps all four, since none of its fields is ever marked computed.
 void StartProblem(App& app, DoveSession& session) {
   const DoveProblemForm& form = FormOf(session.problem);
   const bool what_if = KeepsGivenValues(app.state, kVariant);
   BeginProblem(app, form.print_rows != 0 ? form.print_rows : app.state.print_rows);
-  if (session.problem == DoveProblem::kCone)
-    session.form.computed.assign(session.form.values.size(), false);
   session.form.StartProblem(what_if);
   session.message.reset();
   DrawProblemStart(app, session.problem);

@@ -2,6 +2,7 @@
 // The case lists of the dovetail solves: each case names the values it needs known and the
 // ones it needs empty, and computes what that combination fixes. Internal to the solver.
 
+#include <array>
 #include <span>
 
 #include "dove/dovetail_solver.h"
@@ -15,13 +16,14 @@ enum class AfterCase {
   kStartAgain,  // test the whole list again from its first case
 };
 
-// A case's formulas; false when they are undefined for the values at hand.
-using CaseFormulas = bool (*)(DovetailValues& values);
+// One formula of a case. Where it is undefined for the values at hand it leaves a value that
+// is not finite, and the solve reports that the values fix no dovetail.
+using CaseStep = void (*)(DovetailValues& values);
 
 struct DoveCase {
-  unsigned known;  // DoveBit of every value the case needs
-  unsigned empty;  // DoveBit of every value that must still be empty
-  CaseFormulas formulas;
+  unsigned known;                 // DoveBit of every value the case needs
+  unsigned empty;                 // DoveBit of every value that must still be empty
+  std::array<CaseStep, 2> steps;  // run in order; the second may be null
   AfterCase after;
 };
 
@@ -42,9 +44,12 @@ double HalfAngleCot(double angle);        // c = 1 / tan(A/2)
 double FlankRun(double angle, double h);  // how much the width grows over the height H
 
 // The two sharp corners lie H apart along a flank at angle A.
-void SetLowerFromUpper(DovetailValues& values);
-void SetUpperFromLower(DovetailValues& values);
-// The case that finds A from both corners and H, the same on both dovetails.
-bool AngleFromCorners(DovetailValues& values);
+void LowerFromUpper(DovetailValues& values);
+void UpperFromLower(DovetailValues& values);
+// A from both corners and H, the same on both dovetails.
+void AngleFromCorners(DovetailValues& values);
+// A from c = cot(A/2) = span / d + offset, a measurement over rolls of diameter d; not a
+// number for a roll of no size.
+double AngleFromRollSpan(double span, double d, double offset);
 
 }  // namespace zav

@@ -1,6 +1,7 @@
 #include "dove/dovetail_solver.h"
 
 #include <cmath>
+#include <limits>
 
 #include "dove/dovetail_cases.h"
 
@@ -27,22 +28,23 @@ bool AllFinite(const DovetailValues& values) {
 // second pass cannot reach that case again. The bound keeps a faulty list from looping.
 constexpr int kMostPasses = 2;
 
-// Empty when no case applies, else whether the formulas stayed defined.
-std::optional<bool> RunCases(DovetailValues& values, std::span<const DoveCase> cases) {
+// Whether any case applied.
+bool RunCases(DovetailValues& values, std::span<const DoveCase> cases) {
   bool applied = false;
   for (int pass = 0; pass < kMostPasses; ++pass) {
     AfterCase after = AfterCase::kGoOn;
     for (const DoveCase& entry : cases) {
       if (!Applies(entry, values)) continue;
       applied = true;
-      if (!entry.formulas(values)) return false;
+      for (CaseStep step : entry.steps) {
+        if (step) step(values);
+      }
       after = entry.after;
       if (after != AfterCase::kGoOn) break;
     }
     if (after != AfterCase::kStartAgain) break;
   }
-  if (!applied) return std::nullopt;
-  return true;
+  return applied;
 }
 
 }  // namespace
@@ -74,12 +76,12 @@ double FlankRun(double angle, double h) {
   return 2 * h / std::tan(angle);
 }
 
-void SetLowerFromUpper(DovetailValues& s) {
+void LowerFromUpper(DovetailValues& s) {
   s[DoveValue::kLowerCorner] =
       s[DoveValue::kUpperCorner] + FlankRun(s[DoveValue::kAngleA], s[DoveValue::kHeight]);
 }
 
-void SetUpperFromLower(DovetailValues& s) {
+void UpperFromLower(DovetailValues& s) {
   s[DoveValue::kUpperCorner] =
       s[DoveValue::kLowerCorner] - FlankRun(s[DoveValue::kAngleA], s[DoveValue::kHeight]);
 }
@@ -87,10 +89,15 @@ void SetUpperFromLower(DovetailValues& s) {
 // The flank rises H over half the difference of the corners. Quadrant-true, so that a lower
 // width under the upper one gives the obtuse angle that the other cases take back, not a
 // negative one; equal widths give the square shoulder of 90 degrees.
-bool AngleFromCorners(DovetailValues& s) {
+void AngleFromCorners(DovetailValues& s) {
   s[DoveValue::kAngleA] = std::atan2(2 * s[DoveValue::kHeight],
                                      s[DoveValue::kLowerCorner] - s[DoveValue::kUpperCorner]);
-  return true;
+}
+
+// Without the check a roll of no size would make c infinite and the angle a plain 0.
+double AngleFromRollSpan(double span, double d, double offset) {
+  if (d == 0) return std::numeric_limits<double>::quiet_NaN();
+  return 2 * std::atan(1 / (span / d + offset));
 }
 
 DovetailResult RunDovetailCases(const DovetailValues& given, std::span<const DoveCase> cases) {
@@ -98,10 +105,9 @@ DovetailResult RunDovetailCases(const DovetailValues& given, std::span<const Dov
   result.values = given;
   for (int i = 0; i < kDoveValueCount; ++i) result.solved[i] = given.value[i] == kNotEntered;
   DovetailValues work = given;
-  const std::optional<bool> defined = RunCases(work, cases);
-  if (!defined) {
+  if (!RunCases(work, cases)) {
     result.failure = DoveMessage::kInsufficientData;
-  } else if (!*defined || !AllFinite(work)) {
+  } else if (!AllFinite(work)) {
     result.failure = DoveMessage::kNoDovetail;
   } else {
     result.values = work;

@@ -3,10 +3,10 @@
 
 #include "main/shell.h"
 
+#include "dove/dovetail_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
 #include "main/shell_loop.h"
-#include "dove/dovetail_screen.h"
 #include "trig/triangle_screen.h"
 
 namespace zav {

@@ -68,6 +68,8 @@ inline constexpr std::array<std::string_view, 1> kMaleErase = {"250100639334"};
 inline constexpr std::array<std::string_view, 2> kFemaleErase = {"001100250334", "425100639334"};
 inline constexpr std::array<std::string_view, 1> kConeErase = {"001100420334"};
 inline constexpr std::string_view kLegendArea = "410000635190";
+inline constexpr int kLegendColumn = 52;
+inline constexpr int kLegendRowsAboveForm = 4;
 
 inline constexpr std::string_view kLegendCommon =
     "7015218            Legend035214   A = Angle A045218   d = Roller dia.055225 USC = Upper "

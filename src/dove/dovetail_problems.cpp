@@ -140,8 +140,13 @@ void DrawProblemStart(App& app, DoveProblem problem) {
   Draw(app, drawing.form_text, DrawTextList);
 }
 
+// A text display has no drawing window to clear, and the rows below 4 are cleared with the
+// form; without this the cone's longer legend lines would show through the dovetails' ones.
 void ClearLegendArea(App& app) {
-  if (Graphics(app.state)) ClearGridBox(app, layout::kLegendArea);
+  if (Graphics(app.state)) return ClearGridBox(app, layout::kLegendArea);
+  const std::string blanks(kTextColumns - layout::kLegendColumn + 1, ' ');
+  for (int row = 1; row <= layout::kLegendRowsAboveForm; ++row)
+    app.display.PrintAt(row, layout::kLegendColumn, blanks);
 }
 
 void LightConeOverRollsLabel(App& app, ConeCorner corner) {

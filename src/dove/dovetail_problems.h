@@ -34,7 +34,7 @@ void DrawDovetailScreen(App& app);
 // the screen was left in, the form labels in the normal colour.
 void DrawProblemStart(App& app, DoveProblem problem);
 
-// The legend area cleared. Graphics displays only.
+// The legend area cleared.
 void ClearLegendArea(App& app);
 
 // The cone sketch's DOR label of the dimension computed, in the result colour, and both labels

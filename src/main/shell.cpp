@@ -3,6 +3,7 @@
 
 #include "main/shell.h"
 
+#include "dove/dovetail_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
 #include "main/shell_loop.h"
@@ -15,6 +16,7 @@ namespace zav {
 void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, TriangleFunctionScreen());
   RegisterFunctionScreen(app, SineFunctionScreen());
+  RegisterFunctionScreen(app, DovetailFunctionScreen());
 }
 
 void RunProgram(App& app) {

@@ -17,7 +17,7 @@
 #include "platform/png_writer.h"
 #include "platform/script.h"
 #include "platform/terminal_frontend.h"
-#include "platform/window_frontend.h"
+#include "platform/open_window.h"
 
 namespace zav {
 namespace {
@@ -82,7 +82,7 @@ std::unique_ptr<FrontEnd> OpenTerminal(const Options& options, const std::string
 }
 
 std::unique_ptr<FrontEnd> OpenWindow(const Options& options) {
-  return std::make_unique<WindowFrontEnd>(WindowSettings{options.modes, options.mono, {}});
+  return OpenWindowModule(WindowSettings{options.modes, options.mono, {}});
 }
 
 // The interactive front end the command line asks for; the terminal and window front ends

@@ -102,5 +102,30 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(version.out, "zavtrig 0.1.0\n");
 }
 
+// The program maps no window system library until it opens a window.
+TEST(WindowModule, TheProgramDoesNotLinkTheWindowLibraries) {
+  std::FILE* ldd = popen(("ldd " + std::string(ZAV_BINARY)).c_str(), "r");
+  ASSERT_NE(ldd, nullptr);
+  std::string libraries;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, ldd)) > 0;)
+    libraries.append(buffer, got);
+  EXPECT_EQ(pclose(ldd), 0);
+  EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  EXPECT_EQ(libraries.find("SDL"), std::string::npos) << libraries;
+}
+
+TEST(WindowModule, AWindowWithoutItsModuleSaysWhyInOneLine) {
+  const auto dir = TempFile("lone_program");
+  std::filesystem::create_directories(dir);
+  const auto program = dir / "zavtrig";
+  std::filesystem::copy_file(ZAV_BINARY, program,
+                             std::filesystem::copy_options::overwrite_existing);
+  const RunResult run =
+      RunZavtrig({"--window"}, "", {.environment = {"DISPLAY=:99"}, .program = program});
+  ExpectUsageError(run, "the window module cannot be loaded: zavtrig-window.so not found");
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zav

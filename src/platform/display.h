@@ -140,6 +140,7 @@ class Display {
   // Puts the corners in order and cuts the rectangle to the screen (it may come out empty).
   void ClipToScreen(int& x1, int& y1, int& x2, int& y2) const;
   void ClearPixels(Page& page, int x1, int y1, int x2, int y2, int colour);
+  void BlankCellsWithin(int x1, int y1, int x2, int y2);  // device pixels, corners included
   int ResolveColour(int colour) const;
   // Sets a pixel given in window-relative coordinates, clipped to the window.
   void PutPixel(int x, int y, int colour);

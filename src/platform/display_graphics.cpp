@@ -218,11 +218,14 @@ void Display::Box(int x1, int y1, int x2, int y2, int colour, bool filled) {
 
 void Display::ClearDrawWindow() {
   if (!Graphics()) return;
-  if (draw_window_.set)
+  if (draw_window_.set) {
     ClearPixels(Active(), draw_window_.x1, draw_window_.y1, draw_window_.x2, draw_window_.y2,
                 background_);
-  else
+    BlankCellsWithin(draw_window_.x1, draw_window_.y1, draw_window_.x2, draw_window_.y2);
+  } else {
     ClearPixels(Active(), 0, 0, Width() - 1, Height() - 1, background_);
+    BlankCellsWithin(0, 0, Width() - 1, Height() - 1);
+  }
 }
 
 void Display::Arc(int cx, int cy, double radius, int colour, double start, double end,

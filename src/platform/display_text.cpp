@@ -131,6 +131,22 @@ void Display::ClearRows(int top, int bottom) {
   Touch();
 }
 
+// On the adapter the text of a graphics mode is pixels too, so clearing a rectangle wipes the
+// text in it. The cells lying wholly inside go with the pixels, so that the cell read-back and
+// the screen dump see what the display shows.
+void Display::BlankCellsWithin(int x1, int y1, int x2, int y2) {
+  ClipToScreen(x1, y1, x2, y2);
+  if (x1 > x2) return;
+  const int first_row = (y1 + CellHeight() - 1) / CellHeight() + 1;
+  const int last_row = (y2 + 1) / CellHeight();
+  const int first_column = (x1 + CellWidth() - 1) / CellWidth() + 1;
+  const int last_column = (x2 + 1) / CellWidth();
+  for (int row = first_row; row <= last_row; ++row)
+    for (int column = first_column; column <= last_column; ++column)
+      if (InScreen(row, column)) Active().cells[CellIndex(row, column)] = {32, CellAttribute()};
+  Touch();
+}
+
 void Display::PrintBlanks(int count) {
   const int blanks = count > 0 ? count % text_columns_ : 0;
   PrintText(std::string(static_cast<std::size_t>(blanks), ' '));

@@ -290,6 +290,30 @@ TEST_F(GraphicsTest, ClearDrawWindowClearsOnlyTheWindowOrTheWholeScreen) {
   EXPECT_EQ(CountSet(0, 0, 639, 349), display_.Background() == 0 ? 0 : 640 * 350);
 }
 
+// Text in a graphics mode is pixels on the display: a cleared window takes the cells lying
+// wholly inside it, and only those, with it.
+TEST_F(GraphicsTest, ClearDrawWindowBlanksTheTextCellsWhollyInside) {
+  for (int row = 1; row <= 4; ++row) {
+    display_.MoveCursor(row, 1);
+    display_.PrintText("abcdef");
+  }
+  // Rows of 14 pixels, columns of 8: x 8..39 and y 14..41 hold rows 2 and 3, columns 2 to 5
+  // whole; the window's one-pixel overhang into row 4 and column 6 keeps those.
+  display_.SetDrawWindow(8, 14, 40, 42);
+  display_.ClearDrawWindow();
+  display_.ResetDrawWindow();
+  auto row_text = [this](int row) {
+    std::string text;
+    for (int column = 1; column <= 6; ++column)
+      text += static_cast<char>(display_.CharacterAt(row, column));
+    return text;
+  };
+  EXPECT_EQ(row_text(1), "abcdef");
+  EXPECT_EQ(row_text(2), "a    f");
+  EXPECT_EQ(row_text(3), "a    f");
+  EXPECT_EQ(row_text(4), "abcdef");
+}
+
 TEST_F(GraphicsTest, FillIsClippedToTheDrawingWindow) {
   display_.SetDrawWindow(10, 10, 14, 12);
   display_.Fill(0, 0, 5, 3);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "chrd/chord_solver.h"
+#include "chrd/chords_drawing.h"
 
 namespace zav {
 
@@ -17,23 +18,18 @@ inline constexpr std::array<std::string_view, 2> kChordsMenuEntries = {"Chords",
 
 // The circle with its chord, height and arc, and beside it the tangent construction of D and E,
 // in the order they are drawn.
-enum class ChordSketchKind { kText, kLine, kCircle };
-struct ChordSketchItem {
-  ChordSketchKind kind;
-  std::string_view layout;
-};
-inline constexpr std::array<ChordSketchItem, 11> kChordSketch = {{
-    {ChordSketchKind::kText, "2172401h161910Arc Length"},
-    {ChordSketchKind::kCircle, "1179314093-054-126.99"},
-    {ChordSketchKind::kLine, "1124239234239"},
-    {ChordSketchKind::kCircle, "1179314025-054-1261.0"},
-    {ChordSketchKind::kLine, "7179314189318234239244243234236234199124236124199185316240243128202230202179222179239"},
-    {ChordSketchKind::kText, "3222301A152105Chord202806Radius"},
-    {ChordSketchKind::kText, "1164901A"},
-    {ChordSketchKind::kCircle, "3379200124-270-307.75379200035270307.79420293045000035.75"},
-    {ChordSketchKind::kLine, "9320200376200320294500294350275376275382275450275405300505250379296379326417296417326322203322290363278363290"},
-    {ChordSketchKind::kLine, "1382314414314"},
-    {ChordSketchKind::kText, "4215701A184106Radius214601E235001D"},
+inline constexpr std::array<SketchItem, 11> kChordSketch = {{
+    {SketchKind::kText, "2172401h161910Arc Length"},
+    {SketchKind::kCircle, "1179314093-054-126.99"},
+    {SketchKind::kLine, "1124239234239"},
+    {SketchKind::kCircle, "1179314025-054-1261.0"},
+    {SketchKind::kLine, "7179314189318234239244243234236234199124236124199185316240243128202230202179222179239"},
+    {SketchKind::kText, "3222301A152105Chord202806Radius"},
+    {SketchKind::kText, "1164901A"},
+    {SketchKind::kCircle, "3379200124-270-307.75379200035270307.79420293045000035.75"},
+    {SketchKind::kLine, "9320200376200320294500294350275376275382275450275405300505250379296379326417296417326322203322290363278363290"},
+    {SketchKind::kLine, "1382314414314"},
+    {SketchKind::kText, "4215701A184106Radius214601E235001D"},
 }};
 
 inline constexpr std::string_view kChordFormText = "7022514CHORD FUNCTION070713Angle A    = 080713Radius     = 090713Height     = 100713Chord      = 110713Arc Length = 050719Enter any TWO parts";

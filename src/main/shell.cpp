@@ -3,6 +3,7 @@
 
 #include "main/shell.h"
 
+#include "chrd/chords_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
 #include "main/shell_loop.h"
@@ -13,6 +14,7 @@ namespace zav {
 // Every function of the main menu that has a screen, one line each.
 void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, TriangleFunctionScreen());
+  RegisterFunctionScreen(app, ChordsFunctionScreen());
 }
 
 void RunProgram(App& app) {

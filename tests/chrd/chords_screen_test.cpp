@@ -21,7 +21,8 @@ using testing_support::HeadlessApp;
 
 // The Chords function from its first screen, until the script runs out.
 struct ChordsRun {
-  explicit ChordsRun(const std::string& script) : h(script, {0}) {
+  explicit ChordsRun(const std::string& script, std::vector<int> modes = {0})
+      : h(script, std::move(modes)) {
     h.Start();
     InstallToolkitHooks(h.app);
     h.app.state.screen_code = "C";
@@ -120,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Any key but r and q after a solution goes back to that menu too.
         MessageCase{"OtherKeyToTheMenu", "<Enter>60<Enter>10<Enter><Enter><Enter><Enter>x", 5,
                     "         Select CHORD or COMPOUND ANGLE"},
+        MessageCase{"CompoundEscToTheMenu", "<Down><Enter><Enter>30<Esc>", 5,
+                    "         Select CHORD or COMPOUND ANGLE"},
+        MessageCase{"CompoundOtherKeyToTheMenu", "<Down><Enter><Enter>30<Enter>40<Enter><Enter>x",
+                    5, "         Select CHORD or COMPOUND ANGLE"},
         MessageCase{"CompoundCheck", "<Down><Enter><Enter>30<Enter><Enter>31<Enter>", 10,
                     "      NO SOLUTION POSSILBE - Angle C greater than Angle A"},
         MessageCase{"CompoundOneAngle",
@@ -127,6 +132,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "<Enter>",
                     10, "      NO SOLUTION POSSILBE - Insufficient data"}),
     [](const testing::TestParamInfo<MessageCase>& c) { return std::string(c.param.name); });
+
+TEST(ChordsScreen, QAtThePromptLeavesForTheMainMenu) {
+  for (const char* script : {"<Enter>60<Enter>10<Enter><Enter><Enter><Enter>q",
+                             "<Down><Enter><Enter>30<Enter>40<Enter><Enter>Q"}) {
+    SCOPED_TRACE(script);
+    HeadlessApp h(script, {0});
+    h.Start();
+    InstallToolkitHooks(h.app);
+    h.app.state.screen_code = "C";
+    EnterFunction(h.app);
+    ChordsScreen(h.app);
+    EXPECT_EQ(h.app.state.screen_code, "M");
+  }
+}
+
+// Without graphics the problems are named by type, their sketches being in the manual.
+TEST(CompoundScreen, TextDisplayNamesTheTypes) {
+  ChordsRun run("<Down><Enter>");
+  EXPECT_EQ(run.h.Row(5), "         Select Compound Angle Type - SEE MANUAL FOR GRAPHICS");
+  EXPECT_EQ(run.h.Row(7), "         >>Compound Angle Type 1");
+  EXPECT_EQ(run.h.Row(11), "           Compound Angle Type 5");
+}
+
+// A click on a sketch while the problem menu is up picks that problem: x 400 is problem 4's.
+TEST(CompoundScreen, AClickOnASketchPicksItsProblem) {
+  ChordsRun run("<Down><Enter><click 400 250>", {9});
+  EXPECT_EQ(run.h.Row(8), "      Angle R =");
+  EXPECT_NE(run.h.Row(15).find("Problem 4"), std::string::npos);
+  EXPECT_EQ(run.h.Row(15).find("Problem 3"), std::string::npos);
+}
 
 // Each compound problem from two angles, with the others found by hand:
 // 1: tan C = tan 30 cos 40;  2: tan C = tan 30 / cos 40;

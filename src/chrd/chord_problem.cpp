@@ -19,7 +19,6 @@
 namespace zav {
 namespace {
 
-constexpr int kPrintRows = 13;  // title, form, D and E; not the sketches
 constexpr RestartVariant kVariant = RestartVariant::kRWhatIf;
 constexpr const char* kLengthPicture = "####.#####";
 constexpr int kWarningRow = 5, kWarningColumn = 55;
@@ -46,7 +45,7 @@ ChordParts PartsOf(const FormValues& form) {
 
 void StartProblem(App& app, FormValues& form) {
   form.StartProblem(KeepsGivenValues(app.state, kVariant));
-  BeginProblem(app, kPrintRows);
+  BeginProblem(app, kChordPrintRows);
   if (Graphics(app.state)) {
     SketchColour(app);
     DrawSketch(app, kChordSketch);

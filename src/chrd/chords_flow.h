@@ -15,6 +15,9 @@ ChordsNext RunChordProblems(App& app);
 // The compound-angle screen: its sketches, its problem menu and the problems chosen there.
 ChordsNext RunCompoundAngles(App& app);
 
+// The chord problem prints its title, form, D and E; not the sketches.
+inline constexpr int kChordPrintRows = 13;
+
 // The prompt after every solution of both solvers.
 inline constexpr const char* kChordsPrompt = "F10 or any key for next solution";
 

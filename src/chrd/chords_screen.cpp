@@ -13,10 +13,8 @@
 namespace zav {
 namespace {
 
-// The chord problem's sketch and form and the compound problems' form all start at row 5.
 constexpr ListLayout kMenuLayout{
     .count = 2, .title_row = 5, .column = 10, .column_step = 43, .bottom_row = 14};
-constexpr int kChordPrintRows = 13;
 constexpr int kTitleRow = 2, kTitleColumn = 25, kTitleWidth = 40;
 
 // 1 for chords, 2 for compound angles; the help reads the choice from CurrentProblem.

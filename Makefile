@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize bench clean
+.PHONY: all deps configure build run test sanitize bench screenshots install deb clean
 
 all: build
 
@@ -29,6 +29,21 @@ sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $$b; done
+	@scripts/bench-startup.sh $(BUILD)/zavtrig
+	@scripts/bench-keys.sh $(BUILD)/zavtrig
+
+# The README's pictures, made by the program itself.
+screenshots: build
+	@scripts/screenshots.sh $(BUILD)/zavtrig
+
+# cmake --install into PREFIX (default /usr/local); DESTDIR=... stages it as packagers do.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, its dependencies computed from what the program links.
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls package/*.deb
 
 clean:
 	rm -rf $(BUILD) build-asan

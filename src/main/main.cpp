@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -14,10 +15,11 @@
 #include "platform/display.h"
 #include "platform/dump.h"
 #include "platform/headless.h"
+#include "platform/open_window.h"
 #include "platform/png_writer.h"
+#include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/terminal_frontend.h"
-#include "platform/open_window.h"
 
 namespace zav {
 namespace {
@@ -59,16 +61,22 @@ void RunToEnd(App& app) {
   }
 }
 
+StartModes StartModesOf(const Options& options) {
+  return {options.millimetres ? -1 : 0, options.decimal_degrees ? -1 : 0};
+}
+
 int RunScripted(const Options& options) {
   HeadlessFrontEnd front(ReadScript(*options.script), {options.modes, options.mono});
   Display display(front.OfferedModes());
   front.SetDisplay(display);
   App app{display, front};
+  app.start_modes = StartModesOf(options);
   RunToEnd(app);
   std::cout << ScreenDump(display);
   if (options.colours) std::cout << ColourDump(display);
   std::cout.flush();
   if (options.png) WritePng(*options.png, display);
+  if (options.screenshot) WritePng(*options.screenshot, FourByThree(RenderVisiblePage(display)));
   return 0;
 }
 
@@ -112,21 +120,32 @@ int RunInteractive(const Options& options) {
   std::unique_ptr<FrontEnd> front = MakeFrontEnd(options);
   Display display(front->OfferedModes());
   App app{display, *front};
+  app.start_modes = StartModesOf(options);
   RunToEnd(app);
   return 0;
 }
 
+// Output that could not be written (a full disk, a closed pipe) is a failure, said so, as GNU
+// programs do.
+int Finished(int status) {
+  std::cout.flush();
+  if (std::cout) return status;
+  std::cerr << "zavtrig: write error: " << std::strerror(errno) << '\n';
+  return 1;
+}
+
 int Run(const std::vector<std::string>& arguments) {
-  const Options options = ParseOptions(arguments);
+  Options options = ParseOptions(arguments);
+  ApplyModeSettings(options, std::getenv("ZAVTRIG_UNITS"), std::getenv("ZAVTRIG_ANGLES"));
   if (options.help) {
     std::cout << UsageText();
-    return 0;
+    return Finished(0);
   }
   if (options.version) {
     std::cout << kVersionText << '\n';
-    return 0;
+    return Finished(0);
   }
-  return options.script ? RunScripted(options) : RunInteractive(options);
+  return Finished(options.script ? RunScripted(options) : RunInteractive(options));
 }
 
 }  // namespace

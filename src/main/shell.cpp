@@ -4,6 +4,7 @@
 #include "main/shell.h"
 
 #include "dove/dovetail_screen.h"
+#include "chrd/chords_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
 #include "main/shell_loop.h"
@@ -17,6 +18,7 @@ void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, TriangleFunctionScreen());
   RegisterFunctionScreen(app, SineFunctionScreen());
   RegisterFunctionScreen(app, DovetailFunctionScreen());
+  RegisterFunctionScreen(app, ChordsFunctionScreen());
 }
 
 void RunProgram(App& app) {

@@ -10,10 +10,15 @@
 
 namespace zav {
 
+// Every function of the main menu that has a screen, one line each.
+void RegisterFunctionScreens(App& app) {
+  RegisterFunctionScreen(app, TriangleFunctionScreen());
+}
+
 void RunProgram(App& app) {
   InstallToolkitHooks(app);
   InstallCalculatorHooks(app);
-  app.hooks.function_screens["A"] = TriangleScreen;
+  RegisterFunctionScreens(app);
   RunShell(app);
 }
 

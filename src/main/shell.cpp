@@ -5,6 +5,7 @@
 
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
+#include "equl/bolt_hole_screen.h"
 #include "main/shell_loop.h"
 #include "trig/triangle_screen.h"
 
@@ -13,6 +14,7 @@ namespace zav {
 // Every function of the main menu that has a screen, one line each.
 void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, TriangleFunctionScreen());
+  RegisterFunctionScreen(app, BoltHoleFunctionScreen());
 }
 
 void RunProgram(App& app) {

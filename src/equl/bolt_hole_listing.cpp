@@ -36,7 +36,9 @@ void StartListing(App& app, const BoltHoleProblem& problem, bool after_print) {
   state.listing_flag = 1;
   if (!after_print) state.solution_shown = 0;
   Blank(app, 2, 15, 42);
-  for (int row : {4, 5, 8, 9}) Blank(app, row, 7, 42);
+  // Rows 7, 10 and 11 too: the chooser's heading and its item texts, and on the text display
+  // the description beside the chosen type, would otherwise stand beside the first holes.
+  for (int row : {4, 5, 7, 8, 9, 10, 11}) Blank(app, row, 7, 42);
   Blank(app, 6, 12, 20);
   NormalColour(app);
   app.display.PrintAt(1, 25, "     SOLUTION                    ");

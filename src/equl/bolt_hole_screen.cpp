@@ -46,6 +46,7 @@ void StartProblem(App& app) {
   BeginProblem(app, state.print_rows);
   NormalColour(app);
   state.listing_flag = 0;
+  state.current_problem = 0;  // no coordinate system chosen yet
   state.current_layout.clear();
   app.display.PrintAt(1, 25, "EQUALLY SPACED HOLES FUNCTION");
 }

@@ -124,8 +124,10 @@ void BoltHoleScreen(App& app) {
 }
 
 FunctionScreen BoltHoleFunctionScreen() {
+  // The unit word alone on row 2: row 3 carries the listing's diameter.
   return {.code = "E",
           .run = BoltHoleScreen,
+          .mode_words = ModeWords::kUnitOnly,
           .full_turn_angles = true,
           .prints_own_listing = true,
           .print_rows = kListingPrintRows};

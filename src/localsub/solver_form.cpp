@@ -38,8 +38,8 @@ double EnterSolverField(App& app, const SolverField& field, double value) {
   return state.last_key == kEscapeKey ? value : entered;
 }
 
-FormMove NextFormMove(const State& state, std::span<const SolverField> fields,
-                      std::size_t current, const FormRules& rules) {
+FormMove NextFormMove(const State& state, std::span<const SolverField> fields, std::size_t current,
+                      const FormRules& rules) {
   const std::size_t last = fields.size() - 1;
   if (state.last_key == kEscapeKey) return {FormEnd::kTop};
   const int exit = state.editor_exit;

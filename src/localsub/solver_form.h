@@ -51,8 +51,8 @@ struct FormMove {
   std::optional<FormEnd> end;  // set when the form is left
   std::size_t field = 0;       // otherwise the field to enter next
 };
-FormMove NextFormMove(const State& state, std::span<const SolverField> fields,
-                      std::size_t current, const FormRules& rules);
+FormMove NextFormMove(const State& state, std::span<const SolverField> fields, std::size_t current,
+                      const FormRules& rules);
 
 // Enters the fields from the first until the form is left; values[i] belongs to fields[i].
 FormEnd EnterForm(App& app, std::span<const SolverField> fields, std::span<double> values,

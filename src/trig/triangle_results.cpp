@@ -4,8 +4,8 @@
 
 #include "input/layout_strings.h"
 #include "input/value_display.h"
-#include "main/app.h"
 #include "localsub/problem_cycle.h"
+#include "main/app.h"
 #include "main/colour_roles.h"
 #include "platform/numbers.h"
 #include "trig/triangle_form.h"
@@ -35,7 +35,8 @@ constexpr int kFailureColumn = 7;
 
 void ShowDiameter(App& app, int row, int column, double diameter) {
   const State& state = app.state;
-  app.display.PrintAt(row, column,
+  app.display.PrintAt(
+      row, column,
       FormatPicture(kLengthPicture, diameter * state.unit_factor) + state.unit_suffix + " dia.");
 }
 
@@ -45,8 +46,9 @@ void ShowCircles(App& app, const TriangleParts& solution, int column) {
   const double factor = app.state.unit_factor;
   ShowDiameter(app, kCircumscribedRow, column, circles.circumscribed_diameter);
   ShowDiameter(app, kInscribedRow, column, circles.inscribed_diameter);
-  app.display.PrintAt(kAreaRow, column + kAreaColumnOffset,
-          FormatPicture(kAreaPicture, circles.area * factor * factor) + app.state.area_suffix);
+  app.display.PrintAt(
+      kAreaRow, column + kAreaColumnOffset,
+      FormatPicture(kAreaPicture, circles.area * factor * factor) + app.state.area_suffix);
 }
 
 // The parts the user typed in the normal colour, the ones found in the result colour.

@@ -100,9 +100,8 @@ void TriangleScreen(App& app) {
     if (end == FormEnd::kRestart) continue;  // a click beside the form: on the screen as it is
     if (end == FormEnd::kSolve) {
       Solve(app, session);
-      const NextStep next = PromptForNext(app, {}, kVariant, [&session](App& a) {
-        ShowOutcome(a, session.result);
-      });
+      const NextStep next =
+          PromptForNext(app, {}, kVariant, [&session](App& a) { ShowOutcome(a, session.result); });
       if (next == NextStep::kMainMenu) return;
     }
     // Esc (the Top command) leaves the form for a fresh one at once.

@@ -1,11 +1,11 @@
-#include "equl/jig_bore_table.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "equl/jig_bore_table.h"
 
 namespace zav {
 namespace {

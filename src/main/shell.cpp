@@ -7,6 +7,7 @@
 #include "chrd/chords_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
+#include "equl/bolt_hole_screen.h"
 #include "main/shell_loop.h"
 #include "sine/sine_screen.h"
 #include "trig/triangle_screen.h"
@@ -19,6 +20,7 @@ void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, SineFunctionScreen());
   RegisterFunctionScreen(app, DovetailFunctionScreen());
   RegisterFunctionScreen(app, ChordsFunctionScreen());
+  RegisterFunctionScreen(app, BoltHoleFunctionScreen());
 }
 
 void RunProgram(App& app) {

@@ -3,6 +3,7 @@
 // the drill, the end mill's feed per tooth from the feed table's depth and diameter columns.
 
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,9 @@ bool EnterDrill(App& app, SpeedFeedSession& session, const SolverField& field) {
   } else {
     const double typed = EnterSolverField(app, field, kNotEntered);
     given = app.state.last_key != kEscapeKey && typed != kNotEntered;
-    if (given && drill == DrillType::kNumber && typed == static_cast<int>(typed))
+    // Only a whole number the table could hold is turned into a record number.
+    const bool whole_number = typed >= 1 && typed <= 99 && typed == std::floor(typed);
+    if (given && drill == DrillType::kNumber && whole_number)
       diameter = NumberDrillDiameter(*session.drill_sizes, static_cast<int>(typed));
     else if (given && drill != DrillType::kNumber)
       diameter = app.state.unit_mode == 0 ? typed : typed * TypedToInch(FormValue::kDiameter);
@@ -136,8 +139,7 @@ bool EnterFormField(App& app, SpeedFeedSession& session, const SolverField& fiel
   const double typed = EnterSolverField(app, field, preset);
   // A value left as it stood keeps its inch value: converting it back and forth with the
   // shop's round factors would move it a little on every pass.
-  const bool unchanged =
-      preset != kNotEntered && typed == LeadingNumber(NumberPresetText(preset));
+  const bool unchanged = preset != kNotEntered && typed == LeadingNumber(NumberPresetText(preset));
   if (app.state.last_key != kEscapeKey && !unchanged) SetTyped(app, session, value, typed);
   return true;
 }

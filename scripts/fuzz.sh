@@ -10,12 +10,10 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 out=build-fuzz
+# The fuzz targets link only the pure libraries they read with: no screen, no shell.
+cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZAV_FUZZ=ON >/dev/null
+cmake --build "$out" --target evaluator_fuzz
 mkdir -p "$out/corpus"
-# The pure core only: no screen, no shell.
-clang++ -std=c++20 -g -O1 -Isrc -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  tests/fuzz/evaluator_fuzz.cpp src/localsub/angle_reading.cpp src/localsub/evaluator.cpp \
-  src/localsub/evaluator_errors.cpp src/localsub/evaluator_host.cpp src/localsub/evaluator_reduce.cpp \
-  src/localsub/evaluator_steps.cpp src/localsub/evaluator_tokens.cpp src/platform/numbers.cpp \
-  -o "$out/evaluator_fuzz"
-"$out/evaluator_fuzz" -max_total_time="$seconds" -timeout=5 -max_len=700 \
+"$out/tests/fuzz/evaluator_fuzz" -max_total_time="$seconds" -timeout=5 -max_len=700 \
   -artifact_prefix="$out/" "$out/corpus" tests/fuzz/corpus

@@ -55,6 +55,9 @@ struct BallProblemLayout {
 };
 
 inline constexpr int kLegendColumn = 61;
+inline constexpr int kLegendWidth = 19;  // to column 79, past the longest legend line
+// The rows a problem's prompt answer clears start here; the legend's rows above it stay.
+inline constexpr int kLegendClearedFromRow = 4;
 
 // Problem 1 to 4.
 const BallProblemLayout& BallLayoutOf(int problem);

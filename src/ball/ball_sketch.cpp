@@ -10,10 +10,6 @@
 namespace zav {
 namespace {
 
-bool Graphics(const App& app) {
-  return app.state.display_kind != 0;
-}
-
 void DrawLayout(App& app, std::string_view layout, void (*draw)(App&)) {
   app.state.current_layout = std::string(layout);
   draw(app);
@@ -27,7 +23,7 @@ void ClearBox(App& app, std::string_view window_box) {
 }  // namespace
 
 void DrawBallSketch(App& app, int problem) {
-  if (!Graphics(app)) return;
+  if (!Graphics(app.state)) return;
   SketchColour(app);
   for (const SketchStep& step : BallLayoutOf(problem).sketch) {
     switch (step.kind) {
@@ -52,15 +48,23 @@ void DrawBallSketches(App& app) {
 }
 
 void ClearOtherBallSketches(App& app, int problem) {
-  if (!Graphics(app)) return;
+  if (!Graphics(app.state)) return;
   for (std::string_view box : BallLayoutOf(problem).cleared) ClearBox(app, box);
   app.display.ResetDrawWindow();
 }
 
-void ClearBallBox(App& app, std::string_view window_box) {
-  if (!Graphics(app)) return;
-  ClearBox(app, window_box);
-  app.display.ResetDrawWindow();
+void ClearBallLegend(App& app) {
+  if (Graphics(app.state)) {
+    ClearBox(app, kBallLegendBox);
+    app.display.ResetDrawWindow();
+    return;
+  }
+  // Left standing, the longer lines of one legend would show through the shorter ones of the
+  // next ("L = Length Corner").
+  for (int row = 1; row < kLegendClearedFromRow; ++row) {
+    app.display.MoveCursor(row, kLegendColumn);
+    app.display.PrintBlanks(kLegendWidth);
+  }
 }
 
 void DrawBallLegend(App& app, int problem) {
@@ -71,7 +75,7 @@ void DrawBallLegend(App& app, int problem) {
     app.display.MoveCursor(row++, kLegendColumn);
     app.display.PrintText(line);
   }
-  if (Graphics(app)) DrawLayout(app, layout.legend_frame, DrawLineList);
+  if (Graphics(app.state)) DrawLayout(app, layout.legend_frame, DrawLineList);
 }
 
 }  // namespace zav

@@ -2,8 +2,6 @@
 // The ball-check sketches on the strip below the form, and the legend box in the upper right.
 // Sketches and frames are drawn on graphics displays only; the legend's text on every display.
 
-#include <string_view>
-
 namespace zav {
 
 struct App;
@@ -16,7 +14,8 @@ void DrawBallSketch(App& app, int problem);
 void ClearOtherBallSketches(App& app, int problem);
 // The legend's lines from row 1 at column 61 in the normal colour, then its frame.
 void DrawBallLegend(App& app, int problem);
-// Clears a DesignGrid rectangle given as a WindowBox string. Graphics only.
-void ClearBallBox(App& app, std::string_view window_box);
+// Takes the legend away for the menu: its box on graphics displays; on text displays the
+// legend's top rows, which the clearing of the form's rows leaves behind.
+void ClearBallLegend(App& app);
 
 }  // namespace zav

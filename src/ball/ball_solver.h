@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/shop_constants.h"
@@ -48,6 +49,15 @@ struct BallPart {
   bool operator==(const BallPart&) const = default;
 };
 
+// The start of a problem: r empties the whole form; any other key keeps what the user typed
+// and empties what the last solve found. No mark survives either way.
+inline void StartBallParts(std::span<BallPart> parts, bool clear_all) {
+  for (BallPart& each : parts) {
+    if (clear_all || each.computed) each.value = kNotEntered;
+    each.computed = false;
+  }
+}
+
 // The parts of one problem, named by that problem's enum.
 template <typename Name, std::size_t Count>
 struct BallParts {
@@ -62,14 +72,7 @@ struct BallParts {
   void MarkAbsentComputed() {
     for (BallPart& each : part) each.computed = each.computed || !each.Known();
   }
-  // The start of a problem: r empties the whole form; any other key keeps what the user typed
-  // and empties what the last solve found. No mark survives either way.
-  void StartProblem(bool clear_all) {
-    for (BallPart& each : part) {
-      if (clear_all || each.computed) each.value = kNotEntered;
-      each.computed = false;
-    }
-  }
+  void StartProblem(bool clear_all) { StartBallParts(part, clear_all); }
   bool operator==(const BallParts&) const = default;
 };
 

@@ -26,13 +26,13 @@ constexpr int kTextColumn = 12;
 
 void DrawExitBox(App& app) {
   const State& state = app.state;
-  if (state.display_kind == 0) {
+  if (!Graphics(state)) {
     app.display.MoveCursor(kTextRow, kTextColumn);
     app.display.PrintText("EXIT");
     SketchColour(app);
     return;
   }
-  if (state.display_kind == 2) {
+  if (state.display_kind == DisplayKind::kTwoColourGraphics) {
     app.display.Box(DeviceX(state, 294), DeviceY(state, 187), DeviceX(state, 344),
                     DeviceY(state, 212));
   } else {
@@ -45,7 +45,7 @@ void DrawExitBox(App& app) {
 }
 
 void SaveUnderBox(App& app) {
-  if (app.state.display_kind == 0)
+  if (!Graphics(app.state))
     SaveTextArea(app, ScreenArea::kExitBox, kTextRow, kTextRow, kTextColumn, kTextColumn + 7);
   else
     SaveArea(app, ScreenArea::kExitBox);

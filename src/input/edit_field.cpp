@@ -54,7 +54,7 @@ class FieldEditor {
 
  private:
   int Length() const { return static_cast<int>(text_.size()); }
-  int Avail() const { return std::max(1, FieldRightLimit(state_) - state_.field_column); }
+  int Avail() const { return std::max(1, FieldRightLimit(app_) - state_.field_column); }
   void ToField() { app_.display.MoveCursor(state_.field_row, state_.field_column); }
 
   void Start() {
@@ -269,7 +269,7 @@ class FieldEditor {
     else if (cursor_ < first_)
       first_ = cursor_;
     SketchColour(app_);
-    PrintThrough(app_, VisiblePart(avail), FieldRightLimit(state_));
+    PrintThrough(app_, VisiblePart(avail), FieldRightLimit(app_));
     const int column = state_.field_column + cursor_ - first_;
     display.MoveCursor(state_.field_row, column);
     NormalColour(app_);
@@ -286,7 +286,7 @@ class FieldEditor {
   // False when the edit starts again: a variable's value may not be left empty.
   bool Finish() {
     ToField();
-    PrintThrough(app_, text_.substr(0, static_cast<std::size_t>(Avail())), FieldRightLimit(state_));
+    PrintThrough(app_, text_.substr(0, static_cast<std::size_t>(Avail())), FieldRightLimit(app_));
     ToField();
     if (!text_.empty()) {
       state_.result_text = text_;
@@ -319,8 +319,9 @@ class FieldEditor {
 
 }  // namespace
 
-int FieldRightLimit(const State& state) {
-  return state.screen_code == "D" || state.screen_code == "B" ? 50 : 80;
+int FieldRightLimit(const App& app) {
+  const FunctionScreen* screen = CurrentFunctionScreen(app);
+  return screen ? screen->field_right_limit : kTextColumns;
 }
 
 void PrintThrough(App& app, std::string_view text, int last_column) {

@@ -15,7 +15,7 @@ void EditField(App& app);
 
 // The column a field may not reach: the ball-check and dovetail screens keep the right part of
 // the screen for their sketches.
-int FieldRightLimit(const State& state);
+int FieldRightLimit(const App& app);
 
 // Prints text at the cursor and blanks after it up to and including last_column, so that
 // whatever stood there before is gone.

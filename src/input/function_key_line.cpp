@@ -22,32 +22,27 @@ const char* UnitWord(int unit_mode) {
   return unit_mode == 0 ? "   INCHES   " : " MILLIMETERS";
 }
 
-void PrintAt(App& app, int row, int column, const std::string& text) {
-  app.display.MoveCursor(row, column);
-  app.display.PrintText(text);
-}
-
 void DrawSeparator(App& app) {
   const State& state = app.state;
-  if (state.display_kind != 0) {
+  if (Graphics(state)) {
     const int y = DeviceY(state, 336);
     app.display.Line(DeviceX(state, 0), y, DeviceX(state, 639), y);
   } else if (state.display_mode == 0) {
-    PrintAt(app, 24, 1, std::string(80, '_'));
+    app.display.PrintAt(24, 1, std::string(80, '_'));
   }
 }
 
-// The bolt-hole and speed-and-feed screens have no angles to show; the main menu shows neither.
+// Screens without angles show only the unit; the main menu shows neither.
 void DrawModeWords(App& app) {
   const State& state = app.state;
-  const std::string& code = state.screen_code;
-  if (code == "M") return;
-  if (code == "E" || code == "SP") {
-    PrintAt(app, 2, 2, UnitWord(state.unit_mode));
+  if (state.screen_code == "M") return;
+  const FunctionScreen* screen = CurrentFunctionScreen(app);
+  if (screen && screen->mode_words == ModeWords::kUnitOnly) {
+    app.display.PrintAt(2, 2, UnitWord(state.unit_mode));
     return;
   }
-  PrintAt(app, 2, 2, AngleWord(state.angle_mode));
-  PrintAt(app, 3, 2, UnitWord(state.unit_mode));
+  app.display.PrintAt(2, 2, AngleWord(state.angle_mode));
+  app.display.PrintAt(3, 2, UnitWord(state.unit_mode));
 }
 
 }  // namespace

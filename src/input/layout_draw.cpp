@@ -13,10 +13,6 @@ namespace zav {
 namespace {
 
 
-bool Graphics(const App& app) {
-  return app.state.display_kind != 0;
-}
-
 void DrawLabel(App& app, const LabelItem& label) {
   app.display.MoveCursor(label.row, label.column);
   switch (label.kind) {
@@ -70,17 +66,17 @@ void DrawTextList(App& app) {
 }
 
 void DrawLineList(App& app) {
-  if (!Graphics(app)) return;
+  if (!Graphics(app.state)) return;
   for (const LineItem& line : ParseLineList(app.state.current_layout)) DrawLine(app, line);
 }
 
 void DrawCircleList(App& app) {
-  if (!Graphics(app)) return;
+  if (!Graphics(app.state)) return;
   for (const ArcItem& arc : ParseCircleList(app.state.current_layout)) DrawArc(app, arc);
 }
 
 void SetDrawWindow(App& app) {
-  if (!Graphics(app)) return;
+  if (!Graphics(app.state)) return;
   const GridBox box = ParseWindowBox(app.state.current_layout);
   const State& state = app.state;
   app.display.SetDrawWindow(DeviceX(state, box.x1), DeviceY(state, box.y1), DeviceX(state, box.x2),
@@ -88,7 +84,7 @@ void SetDrawWindow(App& app) {
 }
 
 void ShowLabels(App& app) {
-  if (!Graphics(app)) return CursorToFieldOf(app, app.state.current_layout);
+  if (!Graphics(app.state)) return CursorToFieldOf(app, app.state.current_layout);
   const LabelList list = ParseLabelList(app.state.current_layout);
   for (const LabelItem& label : list.items) {
     if (label.highlighted)
@@ -102,7 +98,7 @@ void ShowLabels(App& app) {
 }
 
 void DimLabels(App& app) {
-  if (!Graphics(app)) return;
+  if (!Graphics(app.state)) return;
   SketchColour(app);
   for (const LabelItem& label : ParseLabelList(app.state.current_layout).items)
     DrawLabel(app, label);
@@ -110,7 +106,7 @@ void DimLabels(App& app) {
 }
 
 void FillFrom(App& app, double x, double y) {
-  if (!Graphics(app)) return;
+  if (!Graphics(app.state)) return;
   app.display.Fill(DeviceX(app.state, x), DeviceY(app.state, y), -1, -1);
 }
 

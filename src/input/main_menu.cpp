@@ -145,7 +145,7 @@ int NextIcon(int n, int last_key) {
 void MainMenu(App& app) {
   for (;;) {
     PrepareMenuScreen(app);
-    if (app.state.display_kind == 0)
+    if (!Graphics(app.state))
       TextMenu(app);
     else
       IconMenu(app);
@@ -163,8 +163,7 @@ void EnterFunction(App& app) {
 void StartFunction(App& app) {
   EnterFunction(app);
   if (app.state.screen_code == "F") BindCalculatorKeys(app);
-  const auto screen = app.hooks.function_screens.find(app.state.screen_code);
-  if (screen != app.hooks.function_screens.end()) RunHook(screen->second, app);
+  if (const FunctionScreen* screen = CurrentFunctionScreen(app)) RunHook(screen->run, app);
 }
 
 }  // namespace zav

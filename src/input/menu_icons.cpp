@@ -74,7 +74,7 @@ void DrawIconBox(App& app, const GridBox& box, bool selected) {
   const State& state = app.state;
   const int x1 = DeviceX(state, box.x1), y1 = DeviceY(state, box.y1);
   const int x2 = DeviceX(state, box.x2), y2 = DeviceY(state, box.y2);
-  if (state.display_kind == 2) {
+  if (state.display_kind == DisplayKind::kTwoColourGraphics) {
     app.display.Box(x1, y1, x2, y2, selected ? -1 : 0, false);
   } else {
     app.display.Box(x1, y1, x2, y2, -1, true);
@@ -95,7 +95,7 @@ void DrawFigures(App& app, const IconSpec& icon) {
 }  // namespace
 
 void DrawIcon(App& app, int n) {
-  if (app.state.display_kind == 0) return;
+  if (!Graphics(app.state)) return;
   HidePointer(app);
   const IconSpec& icon = Icons()[static_cast<std::size_t>(n - 1)];
   DrawIconBox(app, ParseWindowBox(icon.window_box), app.state.icon_selected);

@@ -18,7 +18,7 @@ constexpr std::size_t kLongResultText = 40;
 
 // The colour displays set computed values apart by the result colour; the others need a sign.
 bool WithoutColour(const State& state) {
-  return (state.display_mode >= 1 && state.display_mode <= 3) || state.display_kind == 0;
+  return (state.display_mode >= 1 && state.display_mode <= 3) || !Graphics(state);
 }
 
 // Degrees worked out in single precision, as the program always held them, so that an angle
@@ -27,7 +27,7 @@ float ShownDegrees(double radians) {
   return static_cast<float>(radians * 180 / kPi);
 }
 
-void ShowDmsAngle(App& app, const ShownDms& angle) {
+void ShowDmsAngle(App& app, const ShownDms& angle, ValueMark mark) {
   Display& display = app.display;
   display.PrintText(DegreesPart(angle));
   if (app.state.result_text.size() > kLongResultText) {
@@ -36,17 +36,45 @@ void ShowDmsAngle(App& app, const ShownDms& angle) {
     display.PrintBlanks(kTextColumns - after_degree);
     display.MoveCursor(display.CursorRow(), after_degree);
   }
-  display.PrintText(MinutesSecondsPart(angle) + ResultMarker(app.state));
+  display.PrintText(MinutesSecondsPart(angle) + ResultMarker(app.state, mark));
 }
 
 std::string WholeText(double value) {
   return std::to_string(static_cast<long long>(value));
 }
 
+// LastKey 1 before ShowAngle or ShowLength marks the value as computed.
+ValueMark MarkOf(const State& state) {
+  return state.last_key == kComputedValueKey ? ValueMark::kComputed : ValueMark::kGiven;
+}
+
+// An angle not entered shows nothing and leaves the colour and LastKey as they are.
+void ShowAngleValue(App& app, double radians, ValueMark mark) {
+  State& state = app.state;
+  if (radians == kNotEntered) return;
+  if (state.angle_mode == 0)
+    ShowDmsAngle(app, ShownDmsOf(radians), mark);
+  else
+    app.display.PrintText(DecimalDegreesPart(radians) + ResultMarker(state, mark) +
+                          kAfterDecimalAngle);
+  state.last_key = 0;
+  NormalColour(app);
+}
+
+void ShowLengthValue(App& app, double length, ValueMark mark) {
+  State& state = app.state;
+  if (length != kNotEntered) {
+    app.display.PrintText(FormatPicture(state.length_picture, length * state.unit_factor) +
+                          state.unit_suffix + ResultMarker(state, mark));
+  }
+  state.last_key = 0;
+  NormalColour(app);
+}
+
 }  // namespace
 
-std::string ResultMarker(const State& state) {
-  return state.last_key == kComputedValueKey && WithoutColour(state) ? "<<" : "  ";
+std::string ResultMarker(const State& state, ValueMark mark) {
+  return mark == ValueMark::kComputed && WithoutColour(state) ? "<<" : "  ";
 }
 
 ShownDms ShownDmsOf(double radians) {
@@ -86,26 +114,21 @@ std::string DecimalDegreesPart(double radians) {
 }
 
 void ShowAngle(App& app) {
-  State& state = app.state;
-  if (state.current_value == kNotEntered) return;
-  if (state.angle_mode == 0)
-    ShowDmsAngle(app, ShownDmsOf(state.current_value));
-  else
-    app.display.PrintText(DecimalDegreesPart(state.current_value) + ResultMarker(state) +
-                          kAfterDecimalAngle);
-  state.last_key = 0;
-  NormalColour(app);
+  ShowAngleValue(app, app.state.current_value, MarkOf(app.state));
 }
 
 void ShowLength(App& app) {
-  State& state = app.state;
-  if (state.current_value != kNotEntered) {
-    app.display.PrintText(
-        FormatPicture(state.length_picture, state.current_value * state.unit_factor) +
-        state.unit_suffix + ResultMarker(state));
-  }
-  state.last_key = 0;
-  NormalColour(app);
+  ShowLengthValue(app, app.state.current_value, MarkOf(app.state));
+}
+
+void ShowAngleAt(App& app, int row, int column, double radians, ValueMark mark) {
+  app.display.MoveCursor(row, column);
+  ShowAngleValue(app, radians, mark);
+}
+
+void ShowLengthAt(App& app, int row, int column, double length, ValueMark mark) {
+  app.display.MoveCursor(row, column);
+  ShowLengthValue(app, length, mark);
 }
 
 void ShowRate(App& app) {

@@ -23,8 +23,15 @@ void ShowRate(App& app);
 // 32nds (" 1 3/4"); a taper that rounds to nothing gives TaperAngle 0 and leaves ResultText.
 void TaperFraction(App& app);
 
+// Whether a value on a form was typed by the user or found by the solver.
+enum class ValueMark { kGiven, kComputed };
+
+// The value at (row, column) as ShowAngle / ShowLength show it, in the current colour.
+void ShowAngleAt(App& app, int row, int column, double radians, ValueMark mark);
+void ShowLengthAt(App& app, int row, int column, double length, ValueMark mark);
+
 // "<<" after a computed value where no colour tells it apart, else two blanks.
-std::string ResultMarker(const State& state);
+std::string ResultMarker(const State& state, ValueMark mark);
 
 // An angle as the display shows it: whole degrees and minutes, seconds to be shown to a tenth,
 // already carried so that no part reads 60.

@@ -10,7 +10,9 @@ namespace zav {
 
 void InstallCalculatorHooks(App& app) {
   ShellHooks& hooks = app.hooks;
-  hooks.function_screens["F"] = RunCalculator;
+  // The calculator's key line and trace take the whole screen: its rows below the form are
+  // rows of its own, and there are no angle words.
+  RegisterFunctionScreen(app, {.code = "F", .run = RunCalculator, .strip_rows_are_form_rows = true});
   hooks.formula_new = [](App& a) { FormulaKeyCommand(a, AddFormula); };
   hooks.formula_select = [](App& a) { FormulaKeyCommand(a, GetFormula); };
   hooks.formula_edit = [](App& a) { FormulaKeyCommand(a, EditFormula); };

@@ -21,7 +21,7 @@ void PrintAtField(App& app, const InterruptedEntry& entry, const std::string& te
 }
 
 void SavePopupArea(App& app) {
-  if (app.state.display_kind != 0)
+  if (Graphics(app.state))
     SaveArea(app, ScreenArea::kCalculatorPopup);
   else
     SaveTextArea(app, ScreenArea::kCalculatorPopup, kTextAreaTop, kTextRows, 1, kTextColumns);

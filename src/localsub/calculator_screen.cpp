@@ -55,7 +55,7 @@ void KeyLine(App& app, const char* text) {
   SketchColour(app);
   app.display.MoveCursor(kTextRows, 1);
   app.display.PrintText(text);
-  if (app.state.display_kind != 0) {
+  if (Graphics(app.state)) {
     const State& state = app.state;
     const int y = DeviceY(state, kSeparatorY);
     app.display.Line(DeviceX(state, 0), y, DeviceX(state, 639), y);

@@ -21,7 +21,7 @@ void DrawBox(App& app, std::string_view message) {
   Display& display = app.display;
   display.MoveCursor(kBoxTop, kBoxColumn);
   display.PrintText("Please EDIT");
-  if (app.state.display_kind != 0) display.Box(0, 266, 639, 334, kFrameColour, false);
+  if (Graphics(app.state)) display.Box(0, 266, 639, 334, kFrameColour, false);
   display.MoveCursor(kBoxTop + 1, kBoxColumn);
   display.PrintText("Data input error, " + std::string(message));
 }
@@ -47,7 +47,7 @@ std::optional<std::string> ErrorDialog(App& app, std::string_view message, std::
                                        CursorPosition shown_at) {
   State& state = app.state;
   Display& display = app.display;
-  const bool graphics = state.display_kind != 0;
+  const bool graphics = Graphics(state);
   const FieldKept field(state);
   // A text display keeps the box's rows as cells, so that they come back there as well.
   if (graphics)

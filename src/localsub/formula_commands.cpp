@@ -150,7 +150,7 @@ void EditFormula(App& app) {
 void FormulaKeyCommand(App& app, void (*command)(App&)) {
   State& state = app.state;
   if (!OnCalculatorScreen(state)) return;
-  const bool graphics = state.display_kind != 0;
+  const bool graphics = Graphics(state);
   if (graphics) SaveArea(app, ScreenArea::kFormulaList);
   const int row = state.field_row, column = state.field_column;
   command(app);

@@ -47,7 +47,7 @@ class Selection {
       state.editor_exit = 0;
       WaitKey(app_);
       state.queued_key = state.key_text;
-      if (state.display_kind == 2)
+      if (state.display_kind == DisplayKind::kTwoColourGraphics)
         NormalColour(app_);
       else
         SketchColour(app_);

@@ -53,7 +53,7 @@ void WaitForPrinter(App& app, const std::function<std::uint8_t()>& status) {
 
 void SaveDialog(App& app) {
   State& state = app.state;
-  if (state.display_kind == 0) {
+  if (!Graphics(state)) {
     SaveTextArea(app, ScreenArea::kPrintDialog, kDialogRow, kDialogRow, 1, kTextColumns);
     return;
   }
@@ -151,7 +151,8 @@ void PrintScreen(App& app) {
     state.last_key = 0;
     return finish(false);
   }
-  if (state.screen_code == "E" && state.listing_flag != 0) {
+  const FunctionScreen* screen = CurrentFunctionScreen(app);
+  if (screen && screen->prints_own_listing && state.listing_flag != 0) {
     state.result_text = *job_text;  // the listing's header takes the job field's text
     PostEvent(app, kSolutionPrintEvent);
     return finish(false);

@@ -27,11 +27,9 @@ void ShowFieldMessage(App& app, std::string_view message) {
 void ReadAngle(App& app) {
   State& state = app.state;
   state.result_text = std::string(TrimBlanks(state.result_text));
-  // Bolt-hole patterns are laid out over the full turn; everywhere else an angle of a part is
-  // less than half a turn.
   const AngleReading reading =
       ReadAngleText(state.result_text, AngleModeFromState(state.angle_mode),
-                    state.computed_flag == 1, state.screen_code == "E");
+                    state.computed_flag == 1, FullTurnAngles(app));
   if (reading.message)
     ShowFieldMessage(app, AngleMessageText(*reading.message));
   else

@@ -88,7 +88,7 @@ void Evaluate(App& app, ScreenEvaluatorHost& host) {
   const std::string formula = state.result_text;
   state.entry_text = formula;
   host.RememberCursor();
-  const EvalOptions options{AngleModeFromState(state.angle_mode), state.screen_code == "E"};
+  const EvalOptions options{AngleModeFromState(state.angle_mode), FullTurnAngles(app)};
   EvalResult result = Evaluate(formula, options, host);
   state.result_text = std::move(result.text);
   state.computed_flag = result.computed ? 1 : 0;

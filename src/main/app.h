@@ -7,14 +7,13 @@
 #include <map>
 #include <string>
 
+#include "main/action.h"
+#include "main/function_screen.h"
 #include "main/state.h"
 #include "platform/display.h"
 #include "platform/frontend.h"
 
 namespace zav {
-
-struct App;
-using Action = std::function<void(App&)>;
 
 // Commands the shell's traps, mouse map, start-up and error screen run but do not implement.
 // The top level fills them; an empty hook does nothing, so a command whose screen is not built
@@ -34,7 +33,7 @@ struct ShellHooks {
   Action library_f8;         // F8 on the calculator screens
   Action library_f9;         // F9 on the calculator screens
   // The function screens by ScreenCode ("A", "E", ...); a code without an entry returns at once.
-  std::map<std::string, Action, std::less<>> function_screens;
+  std::map<std::string, FunctionScreen, std::less<>> function_screens;
 };
 
 struct App {

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "main/app.h"
 #include "main/design_grid.h"
+#include "main/function_screen.h"
 #include "main/pointer.h"
 #include "main/restart.h"
 #include "main/traps.h"
@@ -74,36 +74,28 @@ void AsFormRowClick(State& state, int row) {
 
 // The problem screens show their problems side by side in the sketch strip; a click there picks
 // the problem as if its line of the list (title on row 5) had been clicked.
-int ProblemUnder(const State& state, const Click& click) {
-  struct Bounds {
-    std::string_view code;
-    std::array<int, 5> last_x;  // right edge of each problem, 0 past the last
-  };
-  static constexpr std::array<Bounds, 4> kStrips{{{"B", {229, 374, 549, 639, 0}},
-                                                  {"D", {249, 419, 639, 0, 0}},
-                                                  {"S", {159, 319, 479, 639, 0}},
-                                                  {"C", {104, 193, 314, 464, 639}}}};
-  for (const Bounds& strip : kStrips) {
-    if (strip.code != state.screen_code) continue;
-    // The dovetail strip was measured in device pixels.
-    const double x = strip.code == "D" ? state.mouse_x : click.dx;
-    for (std::size_t p = 0; p < strip.last_x.size() && strip.last_x[p] != 0; ++p)
-      if (x <= strip.last_x[p]) return static_cast<int>(p) + 1;
-  }
+int ProblemUnder(const App& app, const Click& click) {
+  const FunctionScreen* screen = CurrentFunctionScreen(app);
+  if (screen == nullptr) return 0;
+  const ProblemStrip& strip = screen->problem_strip;
+  const double x = strip.device_pixels ? app.state.mouse_x : click.dx;
+  for (std::size_t p = 0; p < strip.right_edges.size(); ++p)
+    if (x <= strip.right_edges[p]) return static_cast<int>(p) + 1;
   return 0;
 }
 
 void SketchStripClick(App& app, const Click& click) {
   State& state = app.state;
   if (state.form_phase != 0) return;
-  if (const int problem = ProblemUnder(state, click); problem != 0) {
+  if (const int problem = ProblemUnder(app, click); problem != 0) {
     state.key_text = kEnterText;
     state.mouse_x = 0;
     state.mouse_y = kGridRowHeight * (kProblemListTitleRow + problem);
     return;
   }
-  const std::string& code = state.screen_code;
-  if (code == "SP" || code == "F" || code == "pop" || state.help_active != 0)
+  const FunctionScreen* screen = CurrentFunctionScreen(app);
+  if ((screen && screen->strip_rows_are_form_rows) || state.screen_code == "pop" ||
+      state.help_active != 0)
     AsFormRowClick(state, click.row);
 }
 
@@ -198,7 +190,7 @@ void DispatchByPosition(App& app, const Click& click) {
 void DispatchClick(App& app) {
   const Click click = Locate(app.state);
   // Icons exist only on the graphic menu; in text mode the same place holds the function list.
-  if (app.state.screen_code == "M" && app.state.help_active == 0 && app.state.display_kind != 0 &&
+  if (app.state.screen_code == "M" && app.state.help_active == 0 && Graphics(app.state) &&
       IconClick(app, click))
     return;
   HidePointer(app);

@@ -3,6 +3,7 @@
 
 #include "main/shell.h"
 
+#include "ball/ball_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
 #include "main/shell_loop.h"
@@ -10,10 +11,16 @@
 
 namespace zav {
 
+// Every function of the main menu that has a screen, one line each.
+void RegisterFunctionScreens(App& app) {
+  RegisterFunctionScreen(app, TriangleFunctionScreen());
+  RegisterFunctionScreen(app, BallFunctionScreen());
+}
+
 void RunProgram(App& app) {
   InstallToolkitHooks(app);
   InstallCalculatorHooks(app);
-  app.hooks.function_screens["A"] = TriangleScreen;
+  RegisterFunctionScreens(app);
   RunShell(app);
 }
 

@@ -8,4 +8,7 @@ namespace zav {
 
 void RunProgram(App& app);
 
+// The function screens, each described by its own folder; RunProgram registers them.
+void RegisterFunctionScreens(App& app);
+
 }  // namespace zav

@@ -48,7 +48,7 @@ void ApplyModeSetup(App& app, int mode) {
   const ModeSetup& setup = SetupFor(mode);
   State& state = app.state;
   state.display_mode = mode;
-  state.display_kind = setup.kind;
+  state.display_kind = static_cast<DisplayKind>(setup.kind);
   state.scale_x = setup.scale_x;
   state.scale_y = setup.scale_y;
   state.screen_max_x = setup.max_x;

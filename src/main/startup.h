@@ -12,7 +12,7 @@ struct App;
 // What start-up sets for a display mode.
 struct ModeSetup {
   int mode;
-  int kind;  // 0 text only, 1 colour graphics, 2 two-colour graphics
+  int kind;  // DisplayKind: 0 text only, 1 colour graphics, 2 two-colour graphics
   double scale_x;
   double scale_y;
   std::array<int, 4> palette;  // attributes 0..3; -1 leaves the adapter's palette

@@ -50,10 +50,14 @@ struct SavedArea {
   std::vector<TextCell> cells;
 };
 
+// What the display can show: the sketches need graphics; two-colour graphics draw them in one
+// colour and mark selections by filling instead.
+enum class DisplayKind { kText = 0, kColourGraphics = 1, kTwoColourGraphics = 2 };
+
 struct State {
   // --- start-up and display adaptation (main/startup) ------------------------------------
   int display_mode = 0;  // 20: text on a monochrome adapter
-  int display_kind = 0;  // 0 text only, 1 colour graphics, 2 two-colour graphics
+  DisplayKind display_kind = DisplayKind::kText;
   double scale_x = 1.0;  // DesignGrid -> device
   double scale_y = 1.0;
   int screen_max_x = 0;
@@ -137,6 +141,10 @@ struct State {
   std::optional<SavedArea> saved_error_dialog;
   std::optional<SavedArea> saved_formula_list;
 };
+
+inline bool Graphics(const State& state) {
+  return state.display_kind != DisplayKind::kText;
+}
 
 // The formula calculator and its pop-up over another function.
 inline bool OnCalculatorScreen(const State& state) {

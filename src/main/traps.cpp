@@ -53,7 +53,7 @@ void ModeKey(App& app, const Action& toggle, const Action& library_command) {
 // screen through the escape event and a queued Esc.
 void EscapeTrap(App& app) {
   State& state = app.state;
-  if (state.display_kind != 0) app.display.ResetDrawWindow();
+  if (Graphics(state)) app.display.ResetDrawWindow();
   for (int n : {10, 9, 8, 7, 6}) SetFunctionKeyTrap(app, n, true);
   state.traps.esc[kEscAlone] = true;
   state.queued_key = std::string(1, kEsc);

@@ -66,6 +66,10 @@ class Display {
   void SetCursorVisible(bool visible);
   bool CursorVisible() const { return cursor_visible_; }
   void PrintText(std::string_view text, bool line_end = false);  // text in PC character codes
+  void PrintAt(int row, int column, std::string_view text) {  // the screens' usual pair
+    MoveCursor(row, column);
+    PrintText(text);
+  }
   void PrintBlanks(int count);
   void PrintZone();
   void PrintNumber(double value);       // double precision free format

@@ -154,7 +154,7 @@ void RestoreScreen(App& app) {
 }
 
 void SketchStripSave(App& app, int flag) {
-  if (app.state.display_kind == 0) return;
+  if (!Graphics(app.state)) return;
   if (flag == 0)
     SaveArea(app, ScreenArea::kSketchStrip);
   else

@@ -52,18 +52,9 @@ constexpr std::array<LetterPlaces, kPartCount> kLetters = {{
     {'c', 20, 53, 19, 71},
 }};
 
-bool Graphics(const App& app) {
-  return app.state.display_kind != 0;
-}
-
 void Draw(App& app, const char* layout, void (*draw)(App&)) {
   app.state.current_layout = layout;
   draw(app);
-}
-
-void PrintAt(App& app, int row, int column, const std::string& text) {
-  app.display.MoveCursor(row, column);
-  app.display.PrintText(text);
 }
 
 void DrawSketches(App& app) {
@@ -71,7 +62,7 @@ void DrawSketches(App& app) {
   Draw(app, kLargeArcs, DrawCircleList);
   Draw(app, kLargeSides, DrawLineList);
   Draw(app, kSmallLabels, DrawTextList);
-  PrintAt(app, kDegreeSignRow, kDegreeSignColumn, "\xF8");
+  app.display.PrintAt(kDegreeSignRow, kDegreeSignColumn, "\xF8");
   Draw(app, kHexagonEdges, DrawLineList);
   Draw(app, kSmallTriangle, DrawLineList);
   Draw(app, kSmallArcs, DrawCircleList);
@@ -84,7 +75,7 @@ void DrawTriangleForm(App& app) {
   Draw(app, kFormText, DrawTextList);
   SketchColour(app);
   Draw(app, kHintText, DrawTextList);
-  if (Graphics(app)) {
+  if (Graphics(app.state)) {
     DrawSketches(app);
     Draw(app, kSeparator, DrawLineList);
   }
@@ -92,18 +83,18 @@ void DrawTriangleForm(App& app) {
 }
 
 void MarkTriangleLetters(App& app, Part part, bool active) {
-  if (!Graphics(app)) return;
+  if (!Graphics(app.state)) return;
   const LetterPlaces& places = kLetters[static_cast<std::size_t>(part)];
   const std::string letter(1, places.letter);
   const auto letter_colour = active ? NormalColour : SketchColour;
   letter_colour(app);
-  PrintAt(app, places.large_row, places.large_column, letter);
+  app.display.PrintAt(places.large_row, places.large_column, letter);
   if (part == Part::kSideB) {
     SketchColour(app);
     Draw(app, kLargeBase, DrawLineList);
     letter_colour(app);
   }
-  PrintAt(app, places.small_row, places.small_column, letter);
+  app.display.PrintAt(places.small_row, places.small_column, letter);
   SketchColour(app);
   Draw(app, kSmallTriangleMend, DrawLineList);
 }

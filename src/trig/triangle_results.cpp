@@ -4,6 +4,7 @@
 
 #include "input/layout_strings.h"
 #include "input/value_display.h"
+#include "localsub/problem_cycle.h"
 #include "main/app.h"
 #include "main/colour_roles.h"
 #include "platform/numbers.h"
@@ -32,15 +33,10 @@ constexpr int kSecondSketchX = 550;
 constexpr int kFailureRow = 13;
 constexpr int kFailureColumn = 7;
 
-void PrintAt(App& app, int row, int column, const std::string& text) {
-  app.display.MoveCursor(row, column);
-  app.display.PrintText(text);
-}
-
 void ShowDiameter(App& app, int row, int column, double diameter) {
   const State& state = app.state;
-  PrintAt(
-      app, row, column,
+  app.display.PrintAt(
+      row, column,
       FormatPicture(kLengthPicture, diameter * state.unit_factor) + state.unit_suffix + " dia.");
 }
 
@@ -50,33 +46,30 @@ void ShowCircles(App& app, const TriangleParts& solution, int column) {
   const double factor = app.state.unit_factor;
   ShowDiameter(app, kCircumscribedRow, column, circles.circumscribed_diameter);
   ShowDiameter(app, kInscribedRow, column, circles.inscribed_diameter);
-  PrintAt(app, kAreaRow, column + kAreaColumnOffset,
-          FormatPicture(kAreaPicture, circles.area * factor * factor) + app.state.area_suffix);
+  app.display.PrintAt(
+      kAreaRow, column + kAreaColumnOffset,
+      FormatPicture(kAreaPicture, circles.area * factor * factor) + app.state.area_suffix);
 }
 
 // The parts the user typed in the normal colour, the ones found in the result colour.
 void ShowParts(App& app, const TriangleResult& result, const TriangleParts& solution, int column) {
-  State& state = app.state;
-  state.length_picture = kLengthPicture;
+  app.state.length_picture = kLengthPicture;
   for (const TriangleField& field : kTriangleFields) {
-    const bool computed = !result.IsGiven(field.part);
-    if (computed)
+    const ValueMark mark = result.IsGiven(field.part) ? ValueMark::kGiven : ValueMark::kComputed;
+    if (mark == ValueMark::kComputed)
       ResultColour(app);
     else
       NormalColour(app);
-    app.display.MoveCursor(field.row, column);
-    state.current_value = solution[field.part];
-    state.last_key = computed ? kComputedValueKey : 0;
     if (IsAnglePart(field.part))
-      ShowAngle(app);
+      ShowAngleAt(app, field.row, column, solution[field.part], mark);
     else
-      ShowLength(app);
+      ShowLengthAt(app, field.row, column, solution[field.part], mark);
   }
 }
 
 void ShowWarning(App& app) {
-  PrintAt(app, 2, 50, "WARNING: More than THREE PARTS");
-  PrintAt(app, 3, 50, "of the triangle were ENTERED");
+  app.display.PrintAt(2, 50, "WARNING: More than THREE PARTS");
+  app.display.PrintAt(3, 50, "of the triangle were ENTERED");
 }
 
 void ShowSecondSolution(App& app, const TriangleResult& result) {
@@ -84,18 +77,14 @@ void ShowSecondSolution(App& app, const TriangleResult& result) {
   ShowParts(app, result, result.solution_2, kSecondColumn);
   ResultColour(app);
   ShowCircles(app, result.solution_2, kSecondColumn);
-  PrintAt(app, 5, 58, "TWO SOLUTIONS EXIST");
+  app.display.PrintAt(5, 58, "TWO SOLUTIONS EXIST");
 }
 
 }  // namespace
 
 void ShowTriangleSolution(App& app, const TriangleResult& result) {
   State& state = app.state;
-  if (state.solution_shown == 0) {
-    state.solution_unit_mode = state.unit_mode;
-    state.unit_factor = 1;
-  }
-  state.solution_shown = 1;
+  BeginSolution(app);
   ResultColour(app);
   const SketchScale scale = SketchScaleFor(state, result.solution_1);
   DrawSolvedTriangle(app, result.solution_1, scale, kFirstSketchX);
@@ -111,9 +100,10 @@ void ShowTriangleSolution(App& app, const TriangleResult& result) {
 }
 
 void ShowTriangleFailure(App& app, TriangleMessage message) {
+  // The triangle's line starts one blank earlier than the other screens'.
   ResultColour(app);
-  PrintAt(app, kFailureRow, kFailureColumn,
-          " NO SOLUTION POSSIBLE - " + std::string(TriangleMessageText(message)));
+  app.display.PrintAt(kFailureRow, kFailureColumn, " ");
+  ShowFailureLine(app, kFailureRow, kFailureColumn + 1, TriangleMessageText(message));
 }
 
 }  // namespace zav

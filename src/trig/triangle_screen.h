@@ -3,10 +3,13 @@
 // solve, the solution or the reason there is none, and the next problem, until q or Q at the
 // prompt returns to the main menu.
 
+#include "main/function_screen.h"
+
 namespace zav {
 
 struct App;
 
 void TriangleScreen(App& app);
+FunctionScreen TriangleFunctionScreen();
 
 }  // namespace zav

@@ -45,7 +45,7 @@ SketchCorners SolvedSketchCorners(const TriangleParts& solution, const SketchSca
 void DrawSolvedTriangle(App& app, const TriangleParts& solution, const SketchScale& scale,
                         int origin_x) {
   const State& state = app.state;
-  if (state.display_kind == 0) return;
+  if (!Graphics(state)) return;
   const SketchPoint origin{static_cast<int>(std::floor(origin_x * state.scale_x)),
                            static_cast<int>(std::floor(kOriginY * state.scale_y))};
   const SketchCorners corner = SolvedSketchCorners(solution, scale, origin);

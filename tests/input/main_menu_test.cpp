@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/headless_app.h"
+#include "../support/stand_in_screens.h"
 #include "input/toolkit_hooks.h"
 #include "main/restart.h"
 #include "main/shell_loop.h"
@@ -43,10 +44,8 @@ TEST(NextIcon, FollowsTheGridAndWraps) {
 struct Program {
   explicit Program(const char* script, std::vector<int> modes = {9}) : h(script, std::move(modes)) {
     InstallToolkitHooks(h.app);
-    for (const MenuFunction& function : MenuFunctions())
-      h.app.hooks.function_screens[function.code] = [this](App& app) {
-        started.push_back(app.state.screen_code);
-      };
+    testing_support::RegisterStandInScreens(
+        h.app, [this](App& app) { started.push_back(app.state.screen_code); });
   }
   // Until the script runs out (true) or the program ends (false).
   bool Run() {
@@ -78,10 +77,10 @@ TEST(MainMenu, TextModeStartsTheListItem) {
 TEST(MainMenu, TheCalculatorGetsItsKeyBindings) {
   Program p("<Down><Enter>");
   bool library_bound = false, esc_trapped = true;
-  p.h.app.hooks.function_screens["F"] = [&](App& app) {
-    library_bound = app.state.traps.library_keys;
-    esc_trapped = app.state.traps.esc[0];
-  };
+  RegisterFunctionScreen(p.h.app, {.code = "F", .run = [&](App& app) {
+                                      library_bound = app.state.traps.library_keys;
+                                      esc_trapped = app.state.traps.esc[0];
+                                    }});
   EXPECT_TRUE(p.Run());
   EXPECT_TRUE(library_bound);
   EXPECT_FALSE(esc_trapped);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../support/headless_app.h"
+#include "../support/stand_in_screens.h"
 #include "input/main_menu.h"
 #include "input/toolkit_hooks.h"
 #include "main/error_trap.h"
@@ -38,8 +39,7 @@ void StandInScreen(App& app) {
 std::string RunScript(const char* script, int mode) {
   HeadlessApp h(script, {mode});
   InstallToolkitHooks(h.app);
-  for (const MenuFunction& function : MenuFunctions())
-    h.app.hooks.function_screens[function.code] = StandInScreen;
+  testing_support::RegisterStandInScreens(h.app, StandInScreen);
   try {
     RunShell(h.app);
   } catch (const InputExhausted&) {

@@ -46,7 +46,7 @@ TEST_P(StartupMode, TakesTheBestOfferedModeAndItsSetup) {
   const State& s = h.app.state;
   EXPECT_EQ(s.display_mode, c.mode);
   EXPECT_EQ(h.display.Mode().number, c.mode);
-  EXPECT_EQ(s.display_kind, c.kind);
+  EXPECT_EQ(static_cast<int>(s.display_kind), c.kind);
   EXPECT_EQ(s.scale_x, c.scale_x);
   EXPECT_EQ(s.scale_y, c.scale_y);
   EXPECT_EQ(s.screen_max_x, c.max_x);

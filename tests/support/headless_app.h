@@ -1,6 +1,7 @@
 #pragma once
 // An App over the headless front end, fed from a key script, for tests of the shell and the
 // screens. Start() runs start-up without a main menu, so a test begins on a probed, empty screen.
+// The eight function screens are described as their folders describe them, running nothing.
 
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/dump.h"
 #include "platform/headless.h"
 #include "platform/script.h"
+#include "stand_in_screens.h"
 
 namespace zav::testing_support {
 
@@ -23,6 +25,7 @@ struct HeadlessApp {
         display(front.OfferedModes()),
         app(display, front) {
     front.SetDisplay(display);
+    RegisterStandInScreens(app);
   }
 
   HeadlessApp& Start() {

@@ -1,0 +1,86 @@
+#pragma once
+// The cycle every solver screen runs: the problem menu, the problem start, the form, the solve,
+// the solution or "NO SOLUTION POSSIBLE - " with the solver's message, and the prompt, where a
+// mode switch shows the solution again, q or Q goes back to the main menu and any other key
+// starts the next problem. Screens differ only in what r does, which is their RestartVariant.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/list_picker.h"
+#include "input/value_display.h"
+#include "main/action.h"
+#include "platform/shop_constants.h"
+
+namespace zav {
+
+struct App;
+struct State;
+
+enum class RestartVariant {
+  // Triangle, ball checks: r empties the form, any other key keeps the values the user gave.
+  kRClearsForm,
+  // Sine bars, chords, compound angles, dovetails, speed and feed: r is the what-if restart that
+  // keeps the given values, any other key goes back to the problem menu.
+  kRWhatIf,
+};
+
+// Whether KeyText is one of the letters.
+bool KeyIsOneOf(const State& state, std::string_view letters);
+
+// At a problem start: whether the key that started it (KeyText) keeps the values the user gave
+// and empties only the computed ones, or empties the whole form.
+bool KeepsGivenValues(const State& state, RestartVariant variant);
+
+// A problem starts: FormPhase 1 (the sketch strip chooses no problem), UnitFactor 1, no solution
+// on the screen, PrintRows for this problem.
+void BeginProblem(App& app, int print_rows);
+
+// Before a solution is shown for the first time: it is in the unit now in force, so UnitFactor
+// is 1 until the unit is switched.
+void BeginSolution(App& app);
+
+// In the result colour: "NO SOLUTION POSSIBLE - " and the solver's message.
+void ShowFailureLine(App& app, int row, int column, std::string_view message);
+
+struct PromptLine {
+  int row = 24;
+  int column = 1;
+  std::string_view text = "F10 or any key for new solution";
+};
+
+enum class NextStep {
+  kSameProblem,  // the problem starts again (KeepsGivenValues tells what stays)
+  kProblemMenu,
+  kMainMenu,  // ScreenCode is "M"
+};
+
+// Shows the prompt and waits; a mode switch runs `redisplay` (the solution in the new modes)
+// and waits again.
+NextStep PromptForNext(App& app, const PromptLine& prompt, RestartVariant variant,
+                       const Action& redisplay);
+
+// The screen's problem menu. FormPhase is 0 while it is shown, so that a click on a problem's
+// sketch picks it; CurrentProblem becomes the choice (help reads it).
+int ChooseProblem(App& app, const std::vector<std::string>& items, const ListLayout& layout);
+
+// The values of a form and which of them the last solve found.
+struct FormValues {
+  explicit FormValues(std::size_t count) : values(count, kNotEntered), computed(count) {}
+
+  // Before the solve: every value not entered will be the solver's.
+  void MarkComputed();
+  // At a problem start: keep the given values (the computed ones go) or empty the whole form.
+  void StartProblem(bool keep_given);
+  ValueMark MarkOf(std::size_t i) const {
+    return computed[i] ? ValueMark::kComputed : ValueMark::kGiven;
+  }
+
+  std::vector<double> values;
+  std::vector<bool> computed;
+};
+
+}  // namespace zav

@@ -1,0 +1,68 @@
+#include "localsub/solver_form.h"
+
+#include "localsub/form_entry.h"
+#include "main/app.h"
+#include "platform/numbers.h"
+
+namespace zav {
+namespace {
+
+std::optional<std::size_t> FieldOnRow(std::span<const SolverField> fields, int row) {
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].row == row) return i;
+  return std::nullopt;
+}
+
+}  // namespace
+
+double EnterSolverField(App& app, const SolverField& field, double value) {
+  State& state = app.state;
+  state.current_layout = field.labels;
+  state.current_value = value;
+  app.display.MoveCursor(field.row, field.column);
+  double entered = value;
+  switch (field.kind) {
+    case FieldKind::kAngle:
+      EnterAngle(app);
+      entered = state.current_value;
+      break;
+    case FieldKind::kNumber:
+      EnterNumber(app);
+      entered = LeadingNumber(state.result_text);
+      break;
+    case FieldKind::kTaper:
+      EnterTaper(app);
+      entered = state.taper_value;
+      break;
+  }
+  return state.last_key == kEscapeKey ? value : entered;
+}
+
+FormMove NextFormMove(const State& state, std::span<const SolverField> fields, std::size_t current,
+                      const FormRules& rules) {
+  const std::size_t last = fields.size() - 1;
+  if (state.last_key == kEscapeKey) return {FormEnd::kTop};
+  const int exit = state.editor_exit;
+  if (exit == 0 && current == last) return {FormEnd::kSolve};
+  if (exit == 0 || exit == 2) return {std::nullopt, current == last ? 0 : current + 1};
+  if (exit == 1) return {std::nullopt, current == 0 ? last : current - 1};
+  const std::optional<std::size_t> clicked =
+      rules.field_on_row ? rules.field_on_row(exit) : FieldOnRow(fields, exit);
+  if (clicked) return {std::nullopt, *clicked};
+  return {FormEnd::kRestart};
+}
+
+FormEnd EnterForm(App& app, std::span<const SolverField> fields, std::span<double> values,
+                  const FormRules& rules) {
+  std::size_t field = 0;
+  for (;;) {
+    if (rules.highlight) rules.highlight(app, field, true);
+    values[field] = EnterSolverField(app, fields[field], values[field]);
+    if (rules.highlight) rules.highlight(app, field, false);
+    const FormMove move = NextFormMove(app.state, fields, field, rules);
+    if (move.end) return *move.end;
+    field = move.field;
+  }
+}
+
+}  // namespace zav

@@ -1,0 +1,61 @@
+#pragma once
+// A solver form: a column of fields beside the sketch, entered one at a time. The screen keeps
+// the field table and the values; the kit enters a field whatever its kind and walks the form
+// the same way on every screen: Enter and Down to the next field, Up to the previous one, both
+// round the ends; a clicked form row to its field; Enter on the last field solves.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zav {
+
+struct App;
+struct State;
+
+enum class FieldKind {
+  kAngle,   // EnterAngle: radians
+  kNumber,  // EnterNumber: lengths, counts, sizes
+  kTaper,   // EnterTaper: a taper per foot, also typed as a fraction ("1 3/4")
+};
+
+struct SolverField {
+  int row = 0;
+  int column = 0;  // where the value is typed
+  FieldKind kind = FieldKind::kNumber;
+  std::string labels;  // LabelList of the field's sketch labels, or ""
+};
+
+// Enters one field from its present value: the new value, kNotEntered for an empty field, the
+// value unchanged after Esc (LastKey 254). EditorExit tells where the user went.
+double EnterSolverField(App& app, const SolverField& field, double value);
+
+struct FormRules {
+  // The field on a clicked form row; none when the row belongs to no field, which starts the
+  // problem over. Unset: the field whose row it is.
+  std::function<std::optional<std::size_t>(int row)> field_on_row;
+  // Before (true) and after (false) each field: sketch marks a LabelList cannot draw.
+  std::function<void(App&, std::size_t field, bool active)> highlight;
+};
+
+enum class FormEnd {
+  kSolve,    // Enter on the last field
+  kTop,      // Esc: leave the form
+  kRestart,  // a click on a row of no field: the problem starts over
+};
+
+// Where the form goes after field `current` was left.
+struct FormMove {
+  std::optional<FormEnd> end;  // set when the form is left
+  std::size_t field = 0;       // otherwise the field to enter next
+};
+FormMove NextFormMove(const State& state, std::span<const SolverField> fields, std::size_t current,
+                      const FormRules& rules);
+
+// Enters the fields from the first until the form is left; values[i] belongs to fields[i].
+FormEnd EnterForm(App& app, std::span<const SolverField> fields, std::span<double> values,
+                  const FormRules& rules = {});
+
+}  // namespace zav

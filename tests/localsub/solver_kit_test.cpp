@@ -1,0 +1,188 @@
+// A two-field form (a length on row 5, an angle on row 6) driven through the solver-screen kit
+// by key scripts on the headless front end: where each key takes the form, what the prompt
+// returns in both restart variants, and the redisplay after a mode switch.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "../support/headless_app.h"
+#include "input/toolkit_hooks.h"
+#include "localsub/problem_cycle.h"
+#include "localsub/solver_form.h"
+#include "platform/numbers.h"
+
+namespace zav {
+namespace {
+
+using testing_support::HeadlessApp;
+
+const std::array<SolverField, 2> kFields{
+    {{5, 20, FieldKind::kNumber, ""}, {6, 20, FieldKind::kAngle, ""}}};
+
+double Degrees(double degrees) {
+  return degrees * kPi / 180;
+}
+
+struct TinyForm {
+  explicit TinyForm(const char* script) : h(script) {
+    h.Start();
+    InstallToolkitHooks(h.app);
+    h.app.state.screen_code = "A";
+  }
+  FormEnd Enter(const FormRules& rules = {}) { return EnterForm(h.app, kFields, values, rules); }
+
+  HeadlessApp h;
+  std::array<double, 2> values{kNotEntered, kNotEntered};
+};
+
+struct NavigationCase {
+  const char* name;
+  const char* script;
+  FormEnd end;
+  double length;
+  double angle_degrees;  // kNotEntered: left empty
+};
+
+class FormNavigation : public testing::TestWithParam<NavigationCase> {};
+
+TEST_P(FormNavigation, EndsWhereTheKeysTakeIt) {
+  const NavigationCase& c = GetParam();
+  TinyForm form(c.script);
+  EXPECT_EQ(form.Enter(), c.end);
+  EXPECT_DOUBLE_EQ(form.values[0], c.length);
+  if (c.angle_degrees == kNotEntered)
+    EXPECT_EQ(form.values[1], kNotEntered);
+  else
+    EXPECT_NEAR(form.values[1], Degrees(c.angle_degrees), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kit, FormNavigation,
+    testing::Values(
+        NavigationCase{"EnterThroughSolves", "2.5<Enter>30<Enter>", FormEnd::kSolve, 2.5, 30},
+        NavigationCase{"EmptyFieldsAreNotEntered", "<Enter><Enter>", FormEnd::kSolve, kNotEntered,
+                       kNotEntered},
+        // Up from the first field wraps to the last; Down from the last wraps to the first.
+        NavigationCase{"UpAndDownWrap", "<Up>45<Down>3<Enter><Enter>", FormEnd::kSolve, 3, 45},
+        NavigationCase{"UpGoesBack", "1<Enter>10<Up><Ctrl-Y>4<Enter><Enter>", FormEnd::kSolve, 4,
+                       10},
+        NavigationCase{"ClickedRowGoesToItsField", "7<cell 6 30>20<Enter>", FormEnd::kSolve, 7, 20},
+        NavigationCase{"ClickBesideTheFormRestarts", "7<cell 9 30>", FormEnd::kRestart, 7,
+                       kNotEntered},
+        NavigationCase{"EscLeavesAndKeepsTheValue", "7<Enter>15<Esc>", FormEnd::kTop, 7,
+                       kNotEntered}),
+    [](const testing::TestParamInfo<NavigationCase>& c) { return std::string(c.param.name); });
+
+TEST(FormNavigation, ARowMappingAndHighlightsAreTheScreens) {
+  // Row 7 belongs to the angle too; each field is marked before and unmarked after its entry.
+  TinyForm form("1<cell 7 30>60<Enter>");
+  std::vector<std::string> marks;
+  const FormRules rules{[](int row) -> std::optional<std::size_t> {
+                          if (row == 7) return 1;
+                          return std::nullopt;
+                        },
+                        [&marks](App&, std::size_t field, bool active) {
+                          marks.push_back(std::to_string(field) + (active ? "+" : "-"));
+                        }};
+  EXPECT_EQ(form.Enter(rules), FormEnd::kSolve);
+  EXPECT_NEAR(form.values[1], Degrees(60), 1e-12);
+  EXPECT_EQ(marks, (std::vector<std::string>{"0+", "0-", "1+", "1-"}));
+}
+
+struct PromptCase {
+  const char* name;
+  const char* script;
+  RestartVariant variant;
+  NextStep next;
+  bool keeps_given;
+};
+
+class Prompt : public testing::TestWithParam<PromptCase> {};
+
+TEST_P(Prompt, ReturnsWhatTheKeyAsks) {
+  const PromptCase& c = GetParam();
+  TinyForm form(c.script);
+  EXPECT_EQ(PromptForNext(form.h.app, {}, c.variant, {}), c.next);
+  EXPECT_EQ(form.h.Row(24), "F10 or any key for new solution");
+  if (c.next == NextStep::kMainMenu) {
+    EXPECT_EQ(form.h.app.state.screen_code, "M");
+  } else {
+    EXPECT_EQ(KeepsGivenValues(form.h.app.state, c.variant), c.keeps_given);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kit, Prompt,
+    testing::Values(
+        PromptCase{"RClears", "r", RestartVariant::kRClearsForm, NextStep::kSameProblem, false},
+        PromptCase{"OtherKeyKeeps", "x", RestartVariant::kRClearsForm, NextStep::kSameProblem,
+                   true},
+        PromptCase{"WhatIfKeeps", "R", RestartVariant::kRWhatIf, NextStep::kSameProblem, true},
+        PromptCase{"WhatIfOtherKeyToMenu", "x", RestartVariant::kRWhatIf, NextStep::kProblemMenu,
+                   false},
+        PromptCase{"QToMainMenu", "Q", RestartVariant::kRWhatIf, NextStep::kMainMenu, false},
+        PromptCase{"qToMainMenu", "q", RestartVariant::kRClearsForm, NextStep::kMainMenu, false}),
+    [](const testing::TestParamInfo<PromptCase>& c) { return std::string(c.param.name); });
+
+TEST(Prompt, AModeSwitchShowsTheSolutionAgainAndWaitsAgain) {
+  TinyForm form("2.5<Enter><Enter><F9>x");
+  App& app = form.h.app;
+  ASSERT_EQ(form.Enter(), FormEnd::kSolve);
+  BeginSolution(app);
+  std::vector<double> shown_factors;
+  const NextStep next = PromptForNext(app, {}, RestartVariant::kRClearsForm, [&](App& a) {
+    shown_factors.push_back(a.state.unit_factor);
+    app.state.length_picture = "###.#####";
+    ShowLengthAt(a, 5, 20, form.values[0], ValueMark::kGiven);
+  });
+  EXPECT_EQ(next, NextStep::kSameProblem);
+  EXPECT_EQ(shown_factors, std::vector<double>{25.4});  // the solution was typed in inches
+  EXPECT_EQ(form.h.Row(5).substr(19), " 63.50000 mm");
+}
+
+TEST(ProblemStart, KeepsTheGivenValuesOrEmptiesTheForm) {
+  FormValues form(3);
+  form.values = {1, kNotEntered, 3};
+  form.MarkComputed();
+  form.values[1] = 2;  // what the solver found
+  EXPECT_EQ(form.MarkOf(0), ValueMark::kGiven);
+  EXPECT_EQ(form.MarkOf(1), ValueMark::kComputed);
+  FormValues kept = form;
+  kept.StartProblem(true);
+  EXPECT_EQ(kept.values, (std::vector<double>{1, kNotEntered, 3}));
+  EXPECT_EQ(kept.MarkOf(1), ValueMark::kGiven);
+  form.StartProblem(false);
+  EXPECT_EQ(form.values, (std::vector<double>(3, kNotEntered)));
+}
+
+TEST(ProblemStart, BeginsWithNoSolutionShownAndItsPrintRows) {
+  TinyForm form("");
+  State& state = form.h.app.state;
+  state.solution_shown = 1;
+  state.unit_factor = 25.4;
+  BeginProblem(form.h.app, 12);
+  EXPECT_EQ(state.solution_shown, 0);
+  EXPECT_EQ(state.unit_factor, 1);
+  EXPECT_EQ(state.print_rows, 12);
+  EXPECT_EQ(state.form_phase, 1);
+}
+
+TEST(ProblemMenu, TheChoiceBecomesTheCurrentProblem) {
+  TinyForm form("<Down><Enter>");
+  const std::vector<std::string> items{"Select Problem", "One", "Two", "Three"};
+  EXPECT_EQ(ChooseProblem(form.h.app, items, {3, 5, 10, 43, 13}), 2);
+  EXPECT_EQ(form.h.app.state.current_problem, 2);
+  EXPECT_EQ(form.h.app.state.form_phase, 1);
+}
+
+TEST(FailureLine, NamesTheSolversMessage) {
+  TinyForm form("");
+  ShowFailureLine(form.h.app, 13, 5, "Insufficient data");
+  EXPECT_EQ(form.h.Row(13), "    NO SOLUTION POSSIBLE - Insufficient data");
+}
+
+}  // namespace
+}  // namespace zav

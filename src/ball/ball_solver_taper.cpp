@@ -37,6 +37,49 @@ std::optional<BallMessage> CompleteTaper(TaperBallsParts& parts) {
   return std::nullopt;
 }
 
+// Two balls and their top-to-top length fix the taper, as do the angle and any two of them.
+std::optional<BallMessage> TopToTopEmptiness(const TopToTopParts& p) {
+  int absent = 0;
+  for (const BallPart& each : p.part) absent += each.Known() ? 0 : 1;
+  if (!p.Known(P2::kAngle) && !p.Known(P2::kLength)) return BallMessage::kRequireAngleAndLength;
+  if (absent >= 2) return BallMessage::kRequireThreeParts;
+  if (p.Known(P2::kLargeBall) && p.Known(P2::kSmallBall) &&
+      p.Value(P2::kSmallBall) > p.Value(P2::kLargeBall)) {
+    return BallMessage::kSmallBallOverLarge;
+  }
+  return std::nullopt;
+}
+
+// A ball of diameter D sits with its centre D/(2·sin(A/2)) from the apex, so the tops of two
+// balls lie (D − d)/(2·sin(A/2)) + (D − d)/2 apart: the sine of the half angle from the length.
+std::optional<BallMessage> TopToTopAngle(TopToTopParts& p) {
+  const double difference = p.Value(P2::kLargeBall) - p.Value(P2::kSmallBall);
+  const double rise = std::abs(p.Value(P2::kLength) - difference / 2);
+  if (rise == 0) return BallMessage::kLengthOrBallsInvalid;
+  const double sine = difference / (2 * rise);
+  if (std::abs(sine) >= 1) return BallMessage::kTopToTopAngleOver180;
+  p.Compute(P2::kAngle, 2 * std::atan(sine / std::sqrt(1 - sine * sine)));
+  return std::nullopt;
+}
+
+// The same relation solved for the length or for either ball.
+std::optional<BallMessage> CompleteTopToTop(TopToTopParts& p) {
+  if (p.Value(P2::kAngle) == 0) return BallMessage::kAngleNotPositive;
+  const double s = std::sin(p.Value(P2::kAngle) / 2);
+  const double large = p.Value(P2::kLargeBall);
+  const double small = p.Value(P2::kSmallBall);
+  const double length = p.Value(P2::kLength);
+  if (p.Known(P2::kLargeBall) && p.Known(P2::kSmallBall)) {
+    // With all four typed the length is found again from the other three, and shown so.
+    p.Compute(P2::kLength, (large - small) / (2 * s) + (large - small) / 2);
+  } else if (p.Known(P2::kLargeBall)) {
+    p.Compute(P2::kSmallBall, 2 * ((s + 1) * large / 2 - s * length) / (s + 1));
+  } else {
+    p.Compute(P2::kLargeBall, 2 * ((s + 1) * small / 2 + s * length) / (s + 1));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TaperBallsResult TaperBallsSolve(TaperBallsParts parts) {
@@ -59,50 +102,11 @@ TaperBallsResult TaperBallsSolve(TaperBallsParts parts) {
 TopToTopResult TopToTopSolve(TopToTopParts parts) {
   TopToTopResult result{parts, std::nullopt, false};
   TopToTopParts& p = result.parts;
-  int absent = 0;
-  for (const BallPart& each : p.part) absent += each.Known() ? 0 : 1;
+  result.failure = TopToTopEmptiness(p);
   p.MarkAbsentComputed();
-  const double large = p.Value(P2::kLargeBall);
-  const double small = p.Value(P2::kSmallBall);
-  const double length = p.Value(P2::kLength);
-  if (!p.Known(P2::kAngle) && !p.Known(P2::kLength)) {
-    result.failure = BallMessage::kRequireAngleAndLength;
-  } else if (absent >= 2) {
-    result.failure = BallMessage::kRequireThreeParts;
-  } else if (p.Known(P2::kLargeBall) && p.Known(P2::kSmallBall) && small > large) {
-    result.failure = BallMessage::kSmallBallOverLarge;
-  }
   if (result.failure) return result;
   result.shown = true;
-  // A ball of diameter D sits with its centre D/(2·sin(A/2)) from the apex, so the tops of two
-  // balls lie (D − d)/(2·sin(A/2)) + (D − d)/2 apart.
-  if (!p.Known(P2::kAngle)) {
-    const double rise = std::abs(length - (large / 2 - small / 2));
-    if (rise == 0) {
-      result.failure = BallMessage::kLengthOrBallsInvalid;
-      return result;
-    }
-    const double sine = (large - small) / (2 * rise);
-    if (std::abs(sine) >= 1) {
-      result.failure = BallMessage::kTopToTopAngleOver180;
-      return result;
-    }
-    p.Compute(P2::kAngle, 2 * std::atan(sine / std::sqrt(1 - sine * sine)));
-    return result;
-  }
-  if (p.Value(P2::kAngle) == 0) {
-    result.failure = BallMessage::kAngleNotPositive;
-    return result;
-  }
-  const double s = std::sin(p.Value(P2::kAngle) / 2);
-  if (p.Known(P2::kLargeBall) && p.Known(P2::kSmallBall)) {
-    // With all four typed the length is found again from the other three, and shown so.
-    p.Compute(P2::kLength, (large - small) / (2 * s) + (large - small) / 2);
-  } else if (p.Known(P2::kLargeBall)) {
-    p.Compute(P2::kSmallBall, 2 * ((s + 1) * large / 2 - s * length) / (s + 1));
-  } else {
-    p.Compute(P2::kLargeBall, 2 * ((s + 1) * small / 2 + s * length) / (s + 1));
-  }
+  result.failure = p.Known(P2::kAngle) ? CompleteTopToTop(p) : TopToTopAngle(p);
   return result;
 }
 

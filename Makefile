@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize bench clean
+.PHONY: all deps configure build run test sanitize bench screenshots clean
 
 all: build
 
@@ -29,6 +29,12 @@ sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $$b; done
+	@scripts/bench-startup.sh $(BUILD)/zavtrig
+	@scripts/bench-keys.sh $(BUILD)/zavtrig
+
+# The README's pictures, made by the program itself.
+screenshots: build
+	@scripts/screenshots.sh $(BUILD)/zavtrig
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -69,10 +69,23 @@ void StartIcon(App& app, int n) {
   StartFunction(app);
 }
 
+// The icons carry no words: the selected one's name stands centred below them.
+void ShowIconName(App& app, int n) {
+  constexpr int kNameRow = 19;
+  constexpr int kWidestName = 22;
+  const std::string name = MenuFunctions()[static_cast<std::size_t>(n - 1)].text;
+  NormalColour(app);
+  app.display.PrintAt(kNameRow, (kTextColumns - kWidestName) / 2 + 1,
+                      std::string(kWidestName, ' '));
+  app.display.PrintAt(kNameRow, (kTextColumns - static_cast<int>(name.size())) / 2 + 1, name);
+  SketchColour(app);  // as DrawIcon leaves it
+}
+
 void SelectIcon(App& app, int n) {
   NormalColour(app);
   app.state.icon_selected = true;
   DrawIcon(app, n);
+  ShowIconName(app, n);
 }
 
 // The function list of a text-only display.
@@ -92,6 +105,9 @@ void IconMenu(App& app) {
   for (;;) {
     WaitKey(app);
     if (app.state.last_key == kEnter) return StartIcon(app, current);
+    // The icon being left goes back to the sketch colour, whatever a trap or a click on the
+    // key line left as the colour meanwhile: in the normal colour it would look selected.
+    SketchColour(app);
     DrawIcon(app, current);
     current = NextIcon(current, app.state.last_key);
     SelectIcon(app, current);

@@ -36,6 +36,13 @@ struct ShellHooks {
   std::map<std::string, FunctionScreen, std::less<>> function_screens;
 };
 
+// The modes that start-up and every Restart set: inches and degrees-minutes-seconds unless the
+// command line or the settings chose otherwise.
+struct StartModes {
+  int unit_mode = 0;   // 0 inches, -1 millimetres
+  int angle_mode = 0;  // 0 degrees-minutes-seconds, -1 decimal degrees
+};
+
 struct App {
   App(Display& display_ref, FrontEnd& front_ref) : display(display_ref), front(front_ref) {}
 
@@ -43,6 +50,7 @@ struct App {
   FrontEnd& front;
   State state;
   ShellHooks hooks;
+  StartModes start_modes;  // outlives the Restarts, which replace the state
 };
 
 // Runs a hook when it is set.

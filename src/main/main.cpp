@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -14,10 +15,11 @@
 #include "platform/display.h"
 #include "platform/dump.h"
 #include "platform/headless.h"
+#include "platform/open_window.h"
 #include "platform/png_writer.h"
+#include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/terminal_frontend.h"
-#include "platform/window_frontend.h"
 
 namespace zav {
 namespace {
@@ -59,16 +61,22 @@ void RunToEnd(App& app) {
   }
 }
 
+StartModes StartModesOf(const Options& options) {
+  return {options.millimetres ? -1 : 0, options.decimal_degrees ? -1 : 0};
+}
+
 int RunScripted(const Options& options) {
   HeadlessFrontEnd front(ReadScript(*options.script), {options.modes, options.mono});
   Display display(front.OfferedModes());
   front.SetDisplay(display);
   App app{display, front};
+  app.start_modes = StartModesOf(options);
   RunToEnd(app);
   std::cout << ScreenDump(display);
   if (options.colours) std::cout << ColourDump(display);
   std::cout.flush();
   if (options.png) WritePng(*options.png, display);
+  if (options.screenshot) WritePng(*options.screenshot, FourByThree(RenderVisiblePage(display)));
   return 0;
 }
 
@@ -82,7 +90,7 @@ std::unique_ptr<FrontEnd> OpenTerminal(const Options& options, const std::string
 }
 
 std::unique_ptr<FrontEnd> OpenWindow(const Options& options) {
-  return std::make_unique<WindowFrontEnd>(WindowSettings{options.modes, options.mono, {}});
+  return OpenWindowModule(WindowSettings{options.modes, options.mono, {}});
 }
 
 // The interactive front end the command line asks for; the terminal and window front ends
@@ -112,12 +120,14 @@ int RunInteractive(const Options& options) {
   std::unique_ptr<FrontEnd> front = MakeFrontEnd(options);
   Display display(front->OfferedModes());
   App app{display, *front};
+  app.start_modes = StartModesOf(options);
   RunToEnd(app);
   return 0;
 }
 
 int Run(const std::vector<std::string>& arguments) {
-  const Options options = ParseOptions(arguments);
+  Options options = ParseOptions(arguments);
+  ApplyModeSettings(options, std::getenv("ZAVTRIG_UNITS"), std::getenv("ZAVTRIG_ANGLES"));
   if (options.help) {
     std::cout << UsageText();
     return 0;

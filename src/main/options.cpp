@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <string_view>
 
 #include "platform/modes.h"
 
@@ -32,6 +33,9 @@ const std::vector<OptionSpec>& OptionSpecs() {
       {"script", true, [](Options& o, const std::string& v) { o.script = v; }},
       {"colours", false, [](Options& o, const std::string&) { o.colours = true; }},
       {"png", true, [](Options& o, const std::string& v) { o.png = v; }},
+      {"screenshot", true, [](Options& o, const std::string& v) { o.screenshot = v; }},
+      {"mm", false, [](Options& o, const std::string&) { o.millimetres = true; }},
+      {"decimal-degrees", false, [](Options& o, const std::string&) { o.decimal_degrees = true; }},
       {"version", false, [](Options& o, const std::string&) { o.version = true; }},
       {"help", false, [](Options& o, const std::string&) { o.help = true; }},
   };
@@ -55,6 +59,7 @@ const OptionSpec& FindOption(const std::string& name) {
 void CheckCombinations(const Options& options) {
   if (!options.script && options.colours) throw OptionError("--colours needs --script");
   if (!options.script && options.png) throw OptionError("--png needs --script");
+  if (!options.script && options.screenshot) throw OptionError("--screenshot needs --script");
   if (options.script && options.front != FrontEndChoice::kAutomatic)
     throw OptionError("--script runs without a window or terminal");
 }
@@ -105,6 +110,19 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
+void ApplyModeSettings(Options& options, const char* units, const char* angles) {
+  const auto chosen = [](const char* value, const char* name, const char* yes, const char* no) {
+    if (value == nullptr || *value == '\0') return false;
+    if (std::string_view(value) == yes) return true;
+    if (std::string_view(value) == no) return false;
+    throw OptionError(std::string(name) + " must be " + yes + " or " + no + ", not '" + value +
+                      "'");
+  };
+  options.millimetres = chosen(units, "ZAVTRIG_UNITS", "mm", "in") || options.millimetres;
+  options.decimal_degrees =
+      chosen(angles, "ZAVTRIG_ANGLES", "decimal", "dms") || options.decimal_degrees;
+}
+
 std::string UsageText() {
   return "Usage: zavtrig [OPTION]...\n"
          "Shop mathematics for machinists: triangles, bolt holes, ball and dovetail checks,\n"
@@ -119,6 +137,9 @@ std::string UsageText() {
          "                    screen when the program ends or the keys run out\n"
          "  --colours         with --script: also print the foreground colour of every cell\n"
          "  --png FILE        with --script: also write the final screen as a PNG picture\n"
+         "  --screenshot FILE with --script: the final screen as a monitor shows it, at 4:3\n"
+         "  --mm              start in millimetres (also ZAVTRIG_UNITS=mm)\n"
+         "  --decimal-degrees start in decimal degrees (also ZAVTRIG_ANGLES=decimal)\n"
          "  --version         print the version and exit\n"
          "  --help            print this help and exit\n";
 }

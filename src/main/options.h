@@ -21,9 +21,17 @@ struct Options {
   std::optional<std::string> script;  // "-" is standard input
   bool colours = false;
   std::optional<std::string> png;
+  std::optional<std::string> screenshot;  // the picture as the window shows it, at 4:3
+  bool millimetres = false;      // start in millimetres
+  bool decimal_degrees = false;  // start in decimal degrees
   bool version = false;
   bool help = false;
 };
+
+// The settings ZAVTRIG_UNITS ("mm" or "in") and ZAVTRIG_ANGLES ("decimal" or "dms"), given
+// as their values (null: not set), under the command line's --mm and --decimal-degrees.
+// Throws OptionError for a value it does not know.
+void ApplyModeSettings(Options& options, const char* units, const char* angles);
 
 class OptionError : public std::runtime_error {
  public:

@@ -91,8 +91,8 @@ int ProbeDisplayMode(const std::function<bool(int)>& try_mode) {
 void Startup(App& app) {
   State& state = app.state;
   state.mono_adapter = app.front.MonoAdapter();
-  state.unit_mode = 0;
-  state.angle_mode = 0;
+  state.unit_mode = app.start_modes.unit_mode;
+  state.angle_mode = app.start_modes.angle_mode;
   state.unit_factor = 1.0;
   state.scale_x = 1.0;
   state.scale_y = 1.0;

@@ -143,6 +143,9 @@ class Display {
   int ResolveColour(int colour) const;
   // Sets a pixel given in window-relative coordinates, clipped to the window.
   void PutPixel(int x, int y, int colour);
+  // A row of pixels from x1 to x2 (either order) at y, relative to the drawing window and clipped
+  // to it, written at once rather than point by point.
+  void PutSpan(int x1, int x2, int y, int colour);
   void PutAbsolute(int x, int y, int colour);
   bool InsideClip(int x, int y) const;
   void ToDevice(int& x, int& y) const;         // window-relative -> device coordinates

@@ -2,6 +2,8 @@
 // hatching of the compound-angle sketches). Scanline spans on an explicit stack: a whole
 // 640 x 350 plane is filled without deep recursion.
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/display.h"
@@ -38,6 +40,12 @@ void Display::FloodRegion(int x, int y, int border, const std::vector<std::uint8
            pixels[PixelIndex(px, py)] != border;
   };
   const int planes = BitPlanes();
+  // A one-row tile of whole bytes paints one colour: its spans are written at once.
+  std::optional<std::uint8_t> solid;
+  if (tile_rows == 1 && std::all_of(tile.begin(), tile.end(), [](std::uint8_t b) {
+        return b == 0x00 || b == 0xFF;
+      }))
+    solid = static_cast<std::uint8_t>(TileColour(tile, planes, 1, 0, 0));
   std::vector<Span> seeds{{x, y}};
   while (!seeds.empty()) {
     const Span seed = seeds.back();
@@ -47,10 +55,15 @@ void Display::FloodRegion(int x, int y, int border, const std::vector<std::uint8
     int right = seed.x;
     while (open(left - 1, seed.y)) --left;
     while (open(right + 1, seed.y)) ++right;
-    for (int px = left; px <= right; ++px) {
-      visited[PixelIndex(px, seed.y)] = true;
-      pixels[PixelIndex(px, seed.y)] =
-          static_cast<std::uint8_t>(TileColour(tile, planes, tile_rows, px, seed.y));
+    const std::size_t first = PixelIndex(left, seed.y);
+    const std::size_t count = static_cast<std::size_t>(right - left + 1);
+    std::fill_n(visited.begin() + static_cast<std::ptrdiff_t>(first), count, true);
+    if (solid) {
+      std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(first), count, *solid);
+    } else {
+      for (int px = left; px <= right; ++px)
+        pixels[PixelIndex(px, seed.y)] =
+            static_cast<std::uint8_t>(TileColour(tile, planes, tile_rows, px, seed.y));
     }
     // One seed per run of open pixels above and below the span.
     for (const int row : {seed.y - 1, seed.y + 1}) {

@@ -24,11 +24,42 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-Point EllipsePoint(int cx, int cy, double rx, double ry, double angle) {
-  // Screen y grows downwards, so a counter-clockwise angle subtracts from y.
-  return {cx + static_cast<int>(std::lround(rx * std::cos(angle))),
-          cy - static_cast<int>(std::lround(ry * std::sin(angle)))};
+// Screen y grows downwards, so a counter-clockwise angle subtracts from y.
+Point PointOnEllipse(int cx, int cy, double rx, double ry, double cosine, double sine) {
+  return {cx + static_cast<int>(std::lround(rx * cosine)),
+          cy - static_cast<int>(std::lround(ry * sine))};
 }
+
+Point EllipsePoint(int cx, int cy, double rx, double ry, double angle) {
+  return PointOnEllipse(cx, cy, rx, ry, std::cos(angle), std::sin(angle));
+}
+
+// The points of an arc step by step: the direction is turned by a fixed rotation at each step
+// and taken afresh from the angle every 16 steps, so no rounding can build up.
+class ArcWalk {
+ public:
+  ArcWalk(double start, double step) : start_(start), step_(step) {
+    step_cos_ = std::cos(step);
+    step_sin_ = std::sin(step);
+  }
+  void Direction(int i, double& cosine, double& sine) {
+    if (i % 16 == 0) {
+      cos_ = std::cos(start_ + step_ * i);
+      sin_ = std::sin(start_ + step_ * i);
+    } else {
+      const double turned_cos = cos_ * step_cos_ - sin_ * step_sin_;
+      sin_ = sin_ * step_cos_ + cos_ * step_sin_;
+      cos_ = turned_cos;
+    }
+    cosine = cos_;
+    sine = sin_;
+  }
+
+ private:
+  double start_, step_;
+  double step_cos_ = 1, step_sin_ = 0;
+  double cos_ = 1, sin_ = 0;
+};
 
 // A figure-string number: optional sign and digits; false when there are none.
 bool ReadNumber(std::string_view text, std::size_t& pos, int& value) {
@@ -116,6 +147,21 @@ void Display::PutPixel(int x, int y, int colour) {
   PutAbsolute(x, y, colour);
 }
 
+void Display::PutSpan(int x1, int x2, int y, int colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  int ignored = 0;
+  ToDevice(x1, y);
+  ToDevice(x2, ignored);
+  const bool window = draw_window_.set;
+  if (y < (window ? draw_window_.y1 : 0) || y > (window ? draw_window_.y2 : Height() - 1)) return;
+  x1 = std::max(x1, window ? draw_window_.x1 : 0);
+  x2 = std::min(x2, window ? draw_window_.x2 : Width() - 1);
+  auto& pixels = Active().pixels;
+  if (x1 > x2 || PixelIndex(x2, y) >= pixels.size()) return;
+  const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(PixelIndex(x1, y));
+  std::fill(row, row + (x2 - x1 + 1), static_cast<std::uint8_t>(colour & (Mode().attributes - 1)));
+}
+
 void Display::ClipToScreen(int& x1, int& y1, int& x2, int& y2) const {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
@@ -169,6 +215,12 @@ void Display::Line(int x1, int y1, int x2, int y2, int colour, std::uint16_t sty
   const int step_x = x1 < x2 ? 1 : -1;
   const int step_y = y1 < y2 ? 1 : -1;
   int error = dx + dy;
+  if (dy == 0 && style == 0xFFFF) {
+    PutSpan(x1, x2, y1, value);  // a solid horizontal line: every point of it is drawn
+    SetGraphicsPosition(x2, y2);
+    Touch();
+    return;
+  }
   // The style mask runs from its top bit, one bit per point of the line, and starts over
   // every 16 points; a clear bit leaves what is under it, so dashed lines show the sketch.
   int bit = 15;
@@ -196,17 +248,14 @@ void Display::Box(int x1, int y1, int x2, int y2, int colour, bool filled) {
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   if (filled) {
-    // Only the part that can land on the screen is walked: callers may pass far corners.
+    // Only the rows that can land on the screen are walked: callers may pass far corners.
     int origin_x = 0, origin_y = 0;
     ToDevice(origin_x, origin_y);
     for (int y = std::max(top, -origin_y); y <= std::min(bottom, Height() - 1 - origin_y); ++y)
-      for (int x = std::max(left, -origin_x); x <= std::min(right, Width() - 1 - origin_x); ++x)
-        PutPixel(x, y, value);
+      PutSpan(left, right, y, value);
   } else {
-    for (int x = left; x <= right; ++x) {
-      PutPixel(x, top, value);
-      PutPixel(x, bottom, value);
-    }
+    PutSpan(left, right, top, value);
+    PutSpan(left, right, bottom, value);
     for (int y = top; y <= bottom; ++y) {
       PutPixel(left, y, value);
       PutPixel(right, y, value);
@@ -245,8 +294,11 @@ void Display::Arc(int cx, int cy, double radius, int colour, double start, doubl
       std::clamp(std::ceil((end - start) * std::max(rx, ry) * 2), 1.0, kMostArcSteps);
   const int count = static_cast<int>(steps);
   Point previous{cx, cy};
+  ArcWalk walk(start, (end - start) / steps);
   for (int i = 0; i <= count; ++i) {
-    const Point point = EllipsePoint(cx, cy, rx, ry, start + (end - start) * i / steps);
+    double cosine = 1, sine = 0;
+    walk.Direction(i, cosine, sine);
+    const Point point = PointOnEllipse(cx, cy, rx, ry, cosine, sine);
     if (i > 0 && point == previous) continue;
     PutPixel(point.x, point.y, value);
     previous = point;

@@ -3,6 +3,10 @@
 // also drawn into the active page's pixels with the font of the mode's cell height.
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/display.h"
@@ -11,6 +15,21 @@
 
 namespace zav {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "glyph rows are composed little-endian");
+
+// The eight pixels of a glyph row as bytes, 0xFF where the row has a dot, the leftmost pixel
+// (the row's top bit) first in memory.
+std::uint64_t DotMask(unsigned bits) {
+  static const std::array<std::uint64_t, 256> kMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned b = 0; b < 256; ++b)
+      for (int c = 0; c < 8; ++c)
+        if ((b >> (7 - c)) & 1) masks[b] |= std::uint64_t{0xFF} << (8 * c);
+    return masks;
+  }();
+  return kMasks[bits & 0xFF];
+}
 
 constexpr int kZoneWidth = 14;
 
@@ -67,13 +86,18 @@ void Display::DrawGlyph(Page& page, int row, int column, TextCell cell) {
   const auto background = static_cast<std::uint8_t>(cell.attribute >> 4);
   const std::uint8_t* glyph = GlyphRows(CellHeight(), cell.code);
   const bool ninth_dot = RepeatsEighthDot(cell.code);
+  // A glyph row is eight pixels: the background everywhere, the foreground where the row's
+  // dot mask is set, composed as one 64-bit word.
+  constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+  const std::uint64_t ground = background * kEveryByte;
+  const std::uint64_t change = static_cast<std::uint64_t>(foreground ^ background) * kEveryByte;
+  const int whole = std::min(width, 8);
   for (int r = 0; r < height; ++r) {
     const unsigned bits = glyph[r];
     std::uint8_t* out = page.pixels.data() + PixelIndex(x0, y0 + r);
-    for (int c = 0; c < width; ++c) {
-      const bool dot = c < 8 ? (bits >> (7 - c)) & 1 : ninth_dot && (bits & 1);
-      out[c] = dot ? foreground : background;
-    }
+    const std::uint64_t pixels = ground ^ (DotMask(bits) & change);
+    std::memcpy(out, &pixels, static_cast<std::size_t>(whole));
+    if (width > 8) out[8] = ninth_dot && (bits & 1) ? foreground : background;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/terminal_layout.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "platform/display.h"
 
@@ -14,9 +15,20 @@ ScreenOrigin CentreScreen(TerminalSize size) {
   return {std::max(size.rows - kTextRows, 0) / 2, std::max(size.columns - kTextColumns, 0) / 2};
 }
 
-std::string TooSmallNotice(TerminalSize size) {
-  return "Terminal " + std::to_string(size.columns) + " x " + std::to_string(size.rows) +
-         " too small: ZAV Trig needs 80 x 25. Enlarge it, or Ctrl+C quits.";
+std::vector<std::string> TooSmallNotice(TerminalSize size) {
+  const std::string text = "Terminal " + std::to_string(size.columns) + " x " +
+                           std::to_string(size.rows) +
+                           " too small: ZAV Trig needs 80 x 25. Enlarge it, or Ctrl+C quits.";
+  const auto width = static_cast<std::size_t>(std::max(size.columns, 1));
+  std::vector<std::string> lines;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (!lines.empty() && lines.back().size() + 1 + word.size() <= width)
+      lines.back() += " " + word;
+    else
+      lines.push_back(word.substr(0, width));
+  }
+  return lines;
 }
 
 std::optional<MouseSample> MouseOnScreen(const TerminalMouse& mouse, ScreenOrigin origin,

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/frontend.h"
 #include "platform/terminal_keys.h"
@@ -26,8 +27,9 @@ struct ScreenOrigin {
 bool HoldsScreen(TerminalSize size);
 // Centred; a terminal exactly 80 x 25 has the screen at (0, 0).
 ScreenOrigin CentreScreen(TerminalSize size);
-// The one line shown instead of the screen while the terminal is too small for it.
-std::string TooSmallNotice(TerminalSize size);
+// The notice shown instead of the screen while the terminal is too small for it, its words
+// wrapped into lines that fit the terminal's width.
+std::vector<std::string> TooSmallNotice(TerminalSize size);
 
 // The device pixel in the middle of the emulated cell under a terminal cell, as the mouse
 // driver reports a click there; nullopt for a cell outside the screen.

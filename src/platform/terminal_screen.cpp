@@ -265,10 +265,10 @@ void TerminalScreen::DrawPage(const Display& display, ScreenOrigin origin) {
   curses_->PlaceCursor(display.CursorVisible(), origin.row + row, origin.column + column);
 }
 
-void TerminalScreen::ShowNotice(std::string_view text) {
+void TerminalScreen::ShowNotice(const std::vector<std::string>& lines) {
   werase(stdscr);
-  const std::string line(text);
-  mvwaddnstr(stdscr, 0, 0, line.c_str(), getmaxx(stdscr));
+  for (std::size_t row = 0; row < lines.size() && static_cast<int>(row) < getmaxy(stdscr); ++row)
+    mvwaddnstr(stdscr, static_cast<int>(row), 0, lines[row].c_str(), getmaxx(stdscr));
   curses_->PlaceCursor(false, 0, 0);
 }
 

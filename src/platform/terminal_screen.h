@@ -30,7 +30,7 @@ class TerminalScreen {
   void Resume();
 
   void DrawPage(const Display& display, ScreenOrigin origin);
-  void ShowNotice(std::string_view text);
+  void ShowNotice(const std::vector<std::string>& lines);
   // Sends what changed since the last update.
   void Update();
 

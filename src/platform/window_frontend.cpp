@@ -97,16 +97,6 @@ std::vector<int> WindowModes(bool mono) {
 
 }  // namespace
 
-bool GraphicalDisplayAvailable() {
-#if defined(_WIN32) || defined(__APPLE__)
-  return true;
-#else
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return false;
-#endif
-}
-
 // Turns window events into keys, button changes and pointer positions in device pixels.
 class WindowFrontEnd::Events {
  public:

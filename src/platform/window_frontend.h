@@ -13,23 +13,9 @@
 #include "platform/window_frame.h"
 #include "platform/window_geometry.h"
 #include "platform/window_input.h"
+#include "platform/open_window.h"
 
 namespace zav {
-
-struct WindowSettings {
-  std::vector<int> modes;  // empty: every graphics mode of the adapter table and text mode 0
-  bool mono = false;
-  WindowSize size;  // 0 x 0: the default size for the screen
-};
-
-// Why the window cannot be opened, in words for the user.
-class WindowUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Whether a window system is there to open a window on.
-bool GraphicalDisplayAvailable();
 
 class WindowVideo;
 

@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--script", "/nonexistent/run.keys"}, "/nonexistent/run.keys"},
                     BadCommandLine{{"--script", ZAV_SOURCE_DIR}, "cannot read script"}));
 
+TEST(CommandLine, AnUnknownModeSettingIsNamed) {
+  const RunResult run =
+      RunZavtrig({"--script", "/dev/null"}, "", {.environment = {"ZAVTRIG_UNITS=cm"}});
+  ExpectUsageError(run, "ZAVTRIG_UNITS must be mm or in, not 'cm'");
+}
+
 TEST(CommandLine, ScriptErrorNamesItsLine) {
   const auto script = TempFile("bad.keys");
   std::ofstream(script) << "# setup\n12<Enter>\n<Entr>\n";
@@ -85,6 +91,36 @@ TEST(CommandLine, PngOfTheFinalScreen) {
   std::filesystem::remove(picture);
 }
 
+// The screenshot is the device picture at 4:3: each of its rows the nearest device row, as the
+// window shows it.
+TEST(CommandLine, ScreenshotAtFourByThree) {
+  struct Case {
+    const char* modes;
+    int width, height, device_height;
+  };
+  for (const Case c : {Case{"9", 640, 480, 350}, Case{"8", 640, 480, 200}}) {
+    const auto device = TempFile("device.png");
+    const auto shot = TempFile("shot.png");
+    const RunResult run = RunZavtrig({"--modes", c.modes, "--script", "/dev/null", "--png",
+                                      device.string(), "--screenshot", shot.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const RgbImage pixels = ReadPng(device.string());
+    const RgbImage picture = ReadPng(shot.string());
+    ASSERT_EQ(picture.width, c.width);
+    ASSERT_EQ(picture.height, c.height);
+    ASSERT_EQ(pixels.height, c.device_height);
+    for (int y = 0; y < c.height; ++y) {
+      const int source = (2 * y + 1) * c.device_height / (2 * c.height);
+      ASSERT_TRUE(std::equal(picture.pixels.begin() + y * c.width,
+                             picture.pixels.begin() + (y + 1) * c.width,
+                             pixels.pixels.begin() + source * c.width))
+          << "row " << y << " of mode " << c.modes;
+    }
+    std::filesystem::remove(device);
+    std::filesystem::remove(shot);
+  }
+}
+
 TEST(CommandLine, UnwritablePngFails) {
   const RunResult run = RunZavtrig({"--script", "/dev/null", "--png", "/nonexistent/x.png"});
   EXPECT_NE(run.status, 0);
@@ -94,12 +130,38 @@ TEST(CommandLine, UnwritablePngFails) {
 TEST(CommandLine, HelpAndVersion) {
   const RunResult help = RunZavtrig({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--window", "--terminal", "--modes", "--mono", "--script", "--colours",
-                             "--png", "--version", "--help"})
+  for (const char* option :
+       {"--window", "--terminal", "--modes", "--mono", "--script", "--colours", "--png",
+        "--screenshot", "--mm", "--decimal-degrees", "--version", "--help"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   const RunResult version = RunZavtrig({"--vers"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "zavtrig 0.1.0\n");
+}
+
+// The program maps no window system library until it opens a window.
+TEST(WindowModule, TheProgramDoesNotLinkTheWindowLibraries) {
+  std::FILE* ldd = popen(("ldd " + std::string(ZAV_BINARY)).c_str(), "r");
+  ASSERT_NE(ldd, nullptr);
+  std::string libraries;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, ldd)) > 0;)
+    libraries.append(buffer, got);
+  EXPECT_EQ(pclose(ldd), 0);
+  EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  EXPECT_EQ(libraries.find("SDL"), std::string::npos) << libraries;
+}
+
+TEST(WindowModule, AWindowWithoutItsModuleSaysWhyInOneLine) {
+  const auto dir = TempFile("lone_program");
+  std::filesystem::create_directories(dir);
+  const auto program = dir / "zavtrig";
+  std::filesystem::copy_file(ZAV_BINARY, program,
+                             std::filesystem::copy_options::overwrite_existing);
+  const RunResult run =
+      RunZavtrig({"--window"}, "", {.environment = {"DISPLAY=:99"}, .program = program});
+  ExpectUsageError(run, "the window module cannot be loaded: zavtrig-window.so not found");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

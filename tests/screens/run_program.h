@@ -41,6 +41,7 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 struct RunPlace {
   std::filesystem::path working_dir;
   std::vector<std::string> environment;
+  std::filesystem::path program;  // empty: the built zavtrig
 };
 
 // In the child between fork and exec: a failure here ends the child with status 126.
@@ -63,7 +64,7 @@ inline RunResult RunZavtrig(const std::vector<std::string>& arguments,
   std::fwrite(input.data(), 1, input.size(), in);
   std::fflush(in);
   std::rewind(in);
-  std::vector<std::string> words{ZAV_BINARY};
+  std::vector<std::string> words{place.program.empty() ? ZAV_BINARY : place.program.string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());

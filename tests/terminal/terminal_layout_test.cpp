@@ -16,12 +16,23 @@ TEST(Layout, ScreenIsCentredInLargerTerminals) {
   EXPECT_FALSE(HoldsScreen({25, 79}));
 }
 
-TEST(Layout, NoticeNamesBothSizesOnOneLine) {
-  const std::string notice = TooSmallNotice({24, 80});
-  EXPECT_NE(notice.find("80 x 25"), std::string::npos);
-  EXPECT_NE(notice.find("80 x 24"), std::string::npos);
-  EXPECT_LE(notice.size(), 80u);
-  EXPECT_EQ(notice.find('\n'), std::string::npos);
+// The whole notice shows, its words wrapped to the terminal's width, down to 40 x 10.
+TEST(Layout, NoticeNamesBothSizesWithinTheWidth) {
+  for (const TerminalSize size :
+       {TerminalSize{24, 80}, TerminalSize{20, 70}, TerminalSize{10, 40}}) {
+    const std::vector<std::string> lines = TooSmallNotice(size);
+    std::string whole;
+    for (const std::string& line : lines) {
+      EXPECT_LE(line.size(), static_cast<std::size_t>(size.columns)) << line;
+      whole += (whole.empty() ? "" : " ") + line;
+    }
+    EXPECT_LE(lines.size(), static_cast<std::size_t>(size.rows));
+    EXPECT_EQ(whole, "Terminal " + std::to_string(size.columns) + " x " +
+                         std::to_string(size.rows) +
+                         " too small: ZAV Trig needs 80 x 25. Enlarge it, or Ctrl+C quits.");
+  }
+  EXPECT_EQ(TooSmallNotice({24, 80}).size(), 1u);
+  EXPECT_EQ(TooSmallNotice({10, 40}).size(), 3u);
 }
 
 struct ClickCase {

@@ -177,6 +177,7 @@ TEST_F(Page, SmallTerminalShowsNoticeAndHoldsInputBack) {
   ASSERT_TRUE(tmux.WaitForText("RESULT"));
   tmux.Resize(70, 20);
   ASSERT_TRUE(tmux.WaitForText("Terminal 70 x 20 too small"));
+  EXPECT_TRUE(tmux.WaitForText("Ctrl+C quits."));  // the whole notice, wrapped to the width
   tmux.Send("xy");
   tmux.Resize(79, 25);
   ASSERT_TRUE(tmux.WaitForText("Terminal 79 x 25 too small"));
@@ -186,8 +187,9 @@ TEST_F(Page, SmallTerminalShowsNoticeAndHoldsInputBack) {
   ASSERT_TRUE(tmux.WaitForText("[122 ]"));
   EXPECT_EQ(tmux.Capture()[5], "[122 ]");  // x and y were typed while it could not be seen
   EXPECT_EQ(tmux.Capture()[1], "║45°30'±║");
-  tmux.Resize(60, 10);
+  tmux.Resize(40, 10);
   ASSERT_TRUE(tmux.WaitForText("too small"));
+  EXPECT_TRUE(tmux.WaitForText("quits."));
   tmux.Send("\x03");  // Ctrl+C gives up waiting
   EXPECT_EQ(tmux.ExitStatus(), 3);
   EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");

@@ -227,12 +227,35 @@ TEST_P(SolvedTriangle, ShowsTheTextScreensAnglesAndKeyLine) {
   EXPECT_EQ(screen[5], "       Angle B =   53\u00B0  7' 48.4\"<<");
   EXPECT_EQ(screen[6], "       Angle C =   90\u00B0  0'  0.0\"<<");
   EXPECT_EQ(screen[24], kKeyLine);
+  // A terminal with colours shows the computed values in the result colour as well, unlike the
+  // typed sides.
+  const TmuxSession::Screen styled = tmux.Capture(true);
+  const std::size_t computed = styled[4].find("36");
+  const std::size_t typed = styled[8].find("3.00000");
+  ASSERT_NE(computed, std::string::npos);
+  ASSERT_NE(typed, std::string::npos);
+  EXPECT_NE(styled[4].substr(0, computed), styled[8].substr(0, typed)) << styled[4];
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, SolvedTriangle, testing::Values("xterm-256color", "linux"),
                          [](const testing::TestParamInfo<const char*>& param) {
                            return std::string(param.param) == "linux" ? "Linux" : "Xterm256";
                          });
+
+// Without colours the marks alone tell the computed values apart.
+TEST_F(Session, ATerminalWithoutColoursMarksTheComputedValues) {
+  TmuxSession tmux(Zavtrig("vt100"), 80, 25);
+  ASSERT_TRUE(tmux.WaitForText(kPrompt));
+  ASSERT_TRUE(OpenTriangleForm(tmux));
+  tmux.Send("\r\r\r3\r4\r\r");
+  ASSERT_TRUE(tmux.WaitForText("90\u00B0  0'  0.0\"<<"));
+  const TmuxSession::Screen styled = tmux.Capture(true);
+  for (int row : {4, 5, 6}) {
+    EXPECT_NE(styled[static_cast<std::size_t>(row)].find("\"<<"), std::string::npos);
+    EXPECT_EQ(styled[static_cast<std::size_t>(row)].find("\x1B[33"), std::string::npos);
+  }
+  EXPECT_EQ(styled[8].find("<<"), std::string::npos);  // side a was typed
+}
 
 struct BytesPerKey {
   std::size_t average = 0;

@@ -4,8 +4,10 @@
 #include "ball/ball_results.h"
 
 #include <iterator>
+#include <span>
 #include <string>
 
+#include "ball/ball_layout.h"
 #include "input/value_display.h"
 #include "localsub/problem_cycle.h"
 #include "main/app.h"
@@ -21,6 +23,10 @@ constexpr const char* kPartPicture = "####.#####";
 
 // Where the cursor is put before each solve; a failure shows on the row below it.
 constexpr int kSolveRow[] = {9, 11, 12, 7};
+
+int FailureRow(int problem) {
+  return kSolveRow[problem - 1] + 1;
+}
 
 // Typed parts in the normal colour, found ones in the result colour with their marker.
 void ShowPart(App& app, int row, int column, const BallPart& part, bool angle) {
@@ -38,6 +44,18 @@ void ShowLengthPart(App& app, int row, int column, const BallPart& part, const c
   ShowPart(app, row, column, part, false);
 }
 
+// The parts of the form's fields first..last, each where it was typed.
+void ShowFieldParts(App& app, int problem, std::span<const BallPart> parts, std::size_t first,
+                    std::size_t last) {
+  app.state.length_picture = kPartPicture;
+  const std::span<const BallField> fields = BallLayoutOf(problem).fields;
+  for (std::size_t i = first; i <= last; ++i) {
+    const BallField& field = fields[i];
+    ShowPart(app, field.row, field.column, parts[static_cast<std::size_t>(field.part)],
+             field.angle);
+  }
+}
+
 // The taper per foot of the included angle, always in inches, with its nearest 32nds.
 void ShowTaper(App& app, int row, const char* picture, const char* words, double angle) {
   const TaperShown taper = TaperOf(angle);
@@ -49,17 +67,20 @@ void ShowTaper(App& app, int row, const char* picture, const char* words, double
   NormalColour(app);
 }
 
+// The failure display, with the system's own spelling of its lead-in.
+int ShowFailure(App& app, int row, BallMessage message) {
+  ResultColour(app);
+  app.display.PrintAt(row, kFailureColumn,
+                      "NO SOLUTION POSSILBLE - " + std::string(BallMessageText(message)));
+  NormalColour(app);
+  return row;
+}
+
 int ShowTaperBalls(App& app, const TaperBallsResult& result) {
   using P = TaperBallsPart;
-  if (!result.Solved()) {
-    ShowBallFailure(app, kSolveRow[0] + 1, BallMessageText(*result.failure));
-    return kSolveRow[0] + 1;
-  }
+  if (!result.Solved()) return ShowFailure(app, FailureRow(1), *result.failure);
   const TaperBallsParts& p = result.parts;
-  ShowPart(app, 6, 24, p[P::kAngle], true);
-  ShowLengthPart(app, 7, 24, p[P::kUpperSc], kPartPicture);
-  ShowLengthPart(app, 8, 24, p[P::kLowerSc], kPartPicture);
-  ShowLengthPart(app, 9, 24, p[P::kHeight], kPartPicture);
+  ShowFieldParts(app, 1, p.part, 0, 3);
   ShowLengthPart(app, 10, kResultColumn, p[P::kLargeBall], "Large ball dia. = #####.#####");
   ShowLengthPart(app, 11, kResultColumn, p[P::kSmallBall], "Small ball dia. = #####.#####");
   ShowTaper(app, 12, "Taper per Foot  = #####.#####", " in or", p.Value(P::kAngle));
@@ -67,18 +88,12 @@ int ShowTaperBalls(App& app, const TaperBallsResult& result) {
 }
 
 int ShowTopToTop(App& app, const TopToTopResult& result) {
-  using P = TopToTopPart;
-  if (!result.Solved()) {
-    ShowBallFailure(app, kSolveRow[1] + 1, BallMessageText(*result.failure));
-    return kSolveRow[1] + 1;
-  }
-  const TopToTopParts& p = result.parts;
-  ShowPart(app, 6, 23, p[P::kAngle], true);
-  ShowLengthPart(app, 7, 23, p[P::kLargeBall], kPartPicture);
-  ShowLengthPart(app, 8, 23, p[P::kSmallBall], kPartPicture);
-  ShowLengthPart(app, 9, 23, p[P::kLength], kPartPicture);
-  ShowTaper(app, 10, "Taper per Foot  = ####.#####", " in. or", p.Value(P::kAngle));
-  return 10;
+  if (!result.Solved()) return ShowFailure(app, FailureRow(2), *result.failure);
+  ShowFieldParts(app, 2, result.parts.part, 0, 3);
+  constexpr int kTaperRow = 10;
+  ShowTaper(app, kTaperRow, "Taper per Foot  = ####.#####", " in. or",
+            result.parts.Value(TopToTopPart::kAngle));
+  return kTaperRow;
 }
 
 // The depth checks come while the parts are shown: a ball standing too high ends the display
@@ -86,27 +101,17 @@ int ShowTopToTop(App& app, const TopToTopResult& result) {
 int ShowSharpCorners(App& app, const SharpCornersResult& result) {
   using P = SharpCornersPart;
   const std::optional<BallMessage> failure = result.failure;
-  const bool depth_failure =
-      failure == BallMessage::kDepthD1TooGreat || failure == BallMessage::kDepthD2TooGreat;
-  if (failure && !depth_failure) {
-    ShowBallFailure(app, kSolveRow[2] + 1, BallMessageText(*failure));
-    return kSolveRow[2] + 1;
-  }
   const SharpCornersParts& p = result.parts;
-  ShowPart(app, 5, 23, p[P::kAngle], true);
-  ShowLengthPart(app, 6, 23, p[P::kLargeBall], kPartPicture);
-  ShowLengthPart(app, 7, 23, p[P::kSmallBall], kPartPicture);
   if (failure == BallMessage::kDepthD1TooGreat) {
-    ShowBallFailure(app, 12, BallMessageText(*failure));
-    return 12;
+    ShowFieldParts(app, 3, p.part, 0, 2);  // A, D and d
+    return ShowFailure(app, 12, *failure);
   }
-  ShowLengthPart(app, 8, 23, p[P::kDepthD1], kPartPicture);
   if (failure == BallMessage::kDepthD2TooGreat) {
-    ShowBallFailure(app, 13, BallMessageText(*failure));
-    return 13;
+    ShowFieldParts(app, 3, p.part, 0, 3);  // and d1
+    return ShowFailure(app, 13, *failure);
   }
-  ShowLengthPart(app, 9, 23, p[P::kDepthD2], kPartPicture);
-  ShowLengthPart(app, 10, 23, p[P::kHeight], kPartPicture);
+  if (failure) return ShowFailure(app, FailureRow(3), *failure);
+  ShowFieldParts(app, 3, p.part, 0, 5);  // A to H; the upper corner has a line of its own
   ShowLengthPart(app, 11, kResultColumn, p[P::kUpperSc], "Upper SC dia.   = ####.#####");
   int last_row = 11;
   if (result.lower_sc) {
@@ -135,15 +140,12 @@ constexpr TextLine kDropExplanation[] = {
 };
 
 int ShowBallDrop(App& app, const BallDropResult& result) {
-  if (!result.Solved()) {
-    ShowBallFailure(app, kSolveRow[3] + 1, BallMessageText(*result.failure));
-    return kSolveRow[3] + 1;
-  }
+  if (!result.Solved()) return ShowFailure(app, FailureRow(4), *result.failure);
   State& state = app.state;
   // The rates are worked out for .001 inch, so in millimetres they scale whatever the switch
   // set the factor to.
   state.unit_factor = state.unit_mode == -1 ? 25.4 : 1;
-  ShowPart(app, 5, 22, result.parts[BallDropPart::kAngle], true);
+  ShowFieldParts(app, 4, result.parts.part, 0, 0);
   ShowLengthPart(app, 6, 3, {result.drop_to_axis, true}, "Ball Drop Rate 1 = ####.#####");
   ShowLengthPart(app, 7, 3, {result.drop_to_surface, true}, "Ball Drop Rate 2 = ####.#####");
   for (const TextLine& line : kDropExplanation)
@@ -170,12 +172,6 @@ BallShown Solve(App& app, int problem, Parts& parts, Result (*solve)(Parts),
 }
 
 }  // namespace
-
-void ShowBallFailure(App& app, int row, std::string_view message) {
-  ResultColour(app);
-  app.display.PrintAt(row, kFailureColumn, "NO SOLUTION POSSILBLE - " + std::string(message));
-  NormalColour(app);
-}
 
 BallShown SolveBallProblem(App& app, BallSession& session, int problem) {
   switch (problem) {

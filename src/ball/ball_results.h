@@ -19,7 +19,4 @@ struct BallShown {
 // Solves problem 1 to 4 over the session's parts, keeps what the solve found and shows it.
 BallShown SolveBallProblem(App& app, BallSession& session, int problem);
 
-// "NO SOLUTION POSSILBLE - " and the message in the result colour at column 7 of `row`.
-void ShowBallFailure(App& app, int row, std::string_view message);
-
 }  // namespace zav

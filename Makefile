@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize bench screenshots clean
+.PHONY: all deps configure build run test sanitize bench screenshots install deb clean
 
 all: build
 
@@ -35,6 +35,15 @@ bench: build
 # The README's pictures, made by the program itself.
 screenshots: build
 	@scripts/screenshots.sh $(BUILD)/zavtrig
+
+# cmake --install into PREFIX (default /usr/local); DESTDIR=... stages it as packagers do.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, its dependencies computed from what the program links.
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls package/*.deb
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  libncurses-dev libsdl2-dev console-setup-linux tmux xvfb xdotool x11-apps bc valgrind)
+  libncurses-dev libsdl2-dev console-setup-linux tmux xvfb xdotool x11-apps bc valgrind
+  dpkg-dev groff-base desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -57,10 +57,10 @@ void ClearBallLegend(App& app) {
   if (Graphics(app.state)) {
     ClearBox(app, kBallLegendBox);
     app.display.ResetDrawWindow();
+    return;
   }
-  // The box's pixels are gone, but the legend's top rows, above the rows the prompt's answer
-  // cleared, still hold their text for the print-out and, on text displays, for the eye: the
-  // longer lines of one legend would show through the shorter ones of the next.
+  // On a text display the legend's top rows, above the rows the prompt's answer cleared, would
+  // stay, and the longer lines of one legend would show through the shorter ones of the next.
   for (int row = 1; row < kLegendClearedFromRow; ++row) {
     app.display.MoveCursor(row, kLegendColumn);
     app.display.PrintBlanks(kLegendWidth);

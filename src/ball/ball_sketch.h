@@ -14,8 +14,8 @@ void DrawBallSketch(App& app, int problem);
 void ClearOtherBallSketches(App& app, int problem);
 // The legend's lines from row 1 at column 61 in the normal colour, then its frame.
 void DrawBallLegend(App& app, int problem);
-// Takes the legend away for the menu: its box on graphics displays, and the text of its top
-// rows, which the clearing of the form's rows leaves behind.
+// Takes the legend away for the menu: its box on graphics displays; on text displays the
+// legend's top rows, which the clearing of the form's rows leaves behind.
 void ClearBallLegend(App& app);
 
 }  // namespace zav

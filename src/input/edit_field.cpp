@@ -256,6 +256,12 @@ class FieldEditor {
   void Redraw() {
     Display& display = app_.display;
     ToField();
+    // A preset longer than the row (a long formula to correct) is shown scrolled like any text,
+    // so that it stays on its row and leaves the messages around it standing.
+    if (fresh_ && state_.field_column + Length() > kTextColumns) {
+      cursor_ = Length() + 1;
+      fresh_ = false;
+    }
     if (fresh_ && text_ != "0") {
       display.PrintText(text_ + "_");
       cursor_ = Length() + 1;
@@ -325,9 +331,9 @@ int FieldRightLimit(const App& app) {
 }
 
 void PrintThrough(App& app, std::string_view text, int last_column) {
-  const int count = last_column - app.display.CursorColumn() - static_cast<int>(text.size()) + 1;
-  std::string padded(text);
-  if (count > 0) padded.append(static_cast<std::size_t>(count), ' ');
+  const int width = std::max(0, last_column - app.display.CursorColumn() + 1);
+  std::string padded(text.substr(0, static_cast<std::size_t>(width)));
+  padded.resize(static_cast<std::size_t>(width), ' ');
   app.display.PrintText(padded);
 }
 

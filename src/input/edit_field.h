@@ -17,8 +17,8 @@ void EditField(App& app);
 // the screen for their sketches.
 int FieldRightLimit(const App& app);
 
-// Prints text at the cursor and blanks after it up to and including last_column, so that
-// whatever stood there before is gone.
+// Prints text at the cursor, cut where it would pass last_column, and blanks after it up to and
+// including last_column, so that whatever stood there before is gone and nothing wraps.
 void PrintThrough(App& app, std::string_view text, int last_column);
 
 }  // namespace zav

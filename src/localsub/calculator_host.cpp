@@ -58,9 +58,11 @@ void CalculatorEvaluatorHost::ShowProgress(const std::vector<std::string>& token
   display.ResetTextWindow();
   display.MoveCursor(row, kProgressBlankFrom);
   display.PrintBlanks(kProgressBlanks);
+  std::string line = full ? "Solving :" : "Solving : ";
+  for (const std::string& token : tokens) line += token + " ";
+  // A long formula is cut at the row's end rather than running on over the result line.
   display.MoveCursor(row, kProgressColumn);
-  display.PrintText(full ? "Solving :" : "Solving : ");
-  for (const std::string& token : tokens) display.PrintText(token + " ");
+  display.PrintText(line.substr(0, kTextColumns - kProgressColumn + 1));
   if (!full) return;
   display.MoveCursor(kParsingRow, kTraceColumn);
   display.PrintText("Parsing Formula");
@@ -73,7 +75,7 @@ void CalculatorEvaluatorHost::ShowStep(const TraceStep& step) {
   Display& display = app_.display;
   display.SetTextWindow(kTraceTop, kTraceBottom);
   display.MoveCursor(trace_row_, kTraceColumn);
-  display.PrintText(TraceText(step), true);
+  display.PrintText(TraceText(step).substr(0, kTextColumns - kTraceColumn), true);
   if (trace_row_ < kTraceBottom) ++trace_row_;
   display.SetTextWindow(1, kTraceBottom);
 }

@@ -90,9 +90,7 @@ void DrawPopupFrame(App& app) {
 // The formula as typed or as evaluated, on the entry line in place of the field.
 void ShowFormulaLine(App& app, const CursorPosition& at, const std::string& formula) {
   app.display.MoveCursor(at.row, at.column);
-  const std::string line = app.state.formula_label + formula;
-  PrintThrough(app, line.substr(0, static_cast<std::size_t>(kTextColumns - at.column + 1)),
-               kTextColumns);
+  PrintThrough(app, app.state.formula_label + formula, kTextColumns);
 }
 
 // One formula: typed, evaluated, shown; then the key that decides what comes next. An Esc

@@ -24,19 +24,19 @@ Step Read(App& app) {
   return Step::kAgain;
 }
 
-// A text with a bracket: the evaluator turned the bracketed angles into radians, so a computed
-// result is an angle already. A lone "[30]" comes back as the angle's own text, which is read
-// like any typed angle.
-Step TakeBracketed(App& app) {
+// A result worked out from a bracketed angle is radians already ("[23.32.15]*2"); any other
+// computed result, "sin[30]" too, is decimal degrees, and a typed text is read in the angle mode.
+Step TakeResult(App& app) {
   State& state = app.state;
-  if (state.computed_flag == 1) {
+  if (state.angle_result_flag == 1) {
+    state.entry_error_flag = 0;  // the bracket mark has done its work
     state.current_value = LeadingNumber(state.result_text);
     return Step::kDone;
   }
   return Read(app);
 }
 
-Step TakeEntry(App& app, const FormField& field, bool bracketed) {
+Step TakeEntry(App& app, const FormField& field) {
   State& state = app.state;
   Evaluate(app);
   if (state.retry_flag == 1) {
@@ -52,9 +52,7 @@ Step TakeEntry(App& app, const FormField& field, bool bracketed) {
     CursorTo(app, field);
     return Step::kAgain;
   }
-  if (bracketed) return TakeBracketed(app);
-  // A computed text is decimal degrees; a typed one is read in the angle mode.
-  return Read(app);
+  return TakeResult(app);
 }
 
 }  // namespace
@@ -75,8 +73,7 @@ void EnterAngle(App& app) {
       state.current_value = kNotEntered;
       return;
     }
-    const bool bracketed = state.entry_error_flag != 0;
-    if (TakeEntry(app, field, bracketed) == Step::kDone) break;
+    if (TakeEntry(app, field) == Step::kDone) break;
   }
   state.entry_text.clear();
 }

@@ -59,28 +59,29 @@ void EnterNumber(App& app) {
       state.result_text.clear();
       return;
     }
-    if (state.entry_error_flag == 0) {  // a bracket is no part of a number
-      if (!state.current_layout.empty()) DimLabels(app);
-      // The calculator evaluates its lines itself.
-      if (OnCalculatorScreen(state)) return;
-      const Checked checked = EvaluateField(app);
-      if (checked == Checked::kRetry) {
-        CursorTo(app, field);
-        state.retry_flag = 0;
-        continue;
-      }
-      if (checked == Checked::kEscaped) {
-        state.result_text.clear();
-        return;
-      }
-      if (checked == Checked::kAccepted) {
-        // The evaluator hands a plain value back with a blank appended.
-        state.result_text.erase(state.result_text.find_last_not_of(' ') + 1);
-        if (state.result_text.empty()) state.result_text = kNotEnteredText;
-        CursorTo(app, field);
-        NormalColour(app);
-        return;
-      }
+    // A bracket marks an angle, which the evaluator turns into radians: "10*sin[30.30]" is a
+    // length like any other formula.
+    state.entry_error_flag = 0;
+    if (!state.current_layout.empty()) DimLabels(app);
+    // The calculator evaluates its lines itself.
+    if (OnCalculatorScreen(state)) return;
+    const Checked checked = EvaluateField(app);
+    if (checked == Checked::kRetry) {
+      CursorTo(app, field);
+      state.retry_flag = 0;
+      continue;
+    }
+    if (checked == Checked::kEscaped) {
+      state.result_text.clear();
+      return;
+    }
+    if (checked == Checked::kAccepted) {
+      // The evaluator hands a plain value back with a blank appended.
+      state.result_text.erase(state.result_text.find_last_not_of(' ') + 1);
+      if (state.result_text.empty()) state.result_text = kNotEnteredText;
+      CursorTo(app, field);
+      NormalColour(app);
+      return;
     }
     ReportEntryError(app, field);
   }

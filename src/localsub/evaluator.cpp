@@ -55,6 +55,7 @@ class Attempt {
     TokenList list = Tokenise(working_);
     if (list.too_long) Fail(EvalError::kFormulaTooLong);
     tokens_ = std::move(list.tokens);
+    angles_.assign(tokens_.size(), false);
     CheckWords();
     Substitute();
     ApplySigns();
@@ -148,10 +149,8 @@ class Attempt {
         ReadAngleText(text, options_.angle_mode, false, options_.bolt_hole_screen);
     if (reading.message) Fail(*reading.message);
     tokens_[angle] = NumberToken(reading.radians);
+    angles_[angle] = true;
     if (angle + 1 < tokens_.size()) tokens_[angle + 1].clear();
-    last_handled_ = std::string(TrimBlanks(text));
-    substituted_ = true;
-    angle_result_ = true;
     return angle;
   }
 
@@ -171,6 +170,7 @@ class Attempt {
       if (!after || !TakesSign(tokens_[*after])) continue;
       if (tokens_[j] == "-") tokens_[*after] = Negated(tokens_[*after]);
       tokens_[j].clear();
+      ++signs_;
     }
   }
 
@@ -220,34 +220,48 @@ class Attempt {
 
   void ReduceGroups() {
     for (const Pair& pair : pairs_) {
-      const Reduction reduction = reducer_.Reduce(tokens_, pair.open + 1, pair.close);
+      const Reduction reduction = reducer_.Reduce(tokens_, angles_, pair.open + 1, pair.close);
       std::string text = reduction.text;
       if (pair.negated) text = reduction.stepped ? NumberToken(-reduction.value) : Negated(text);
-      for (std::size_t k = pair.open + 2; k < pair.close; ++k) tokens_[k].clear();
+      for (std::size_t k = pair.open + 2; k < pair.close; ++k) {
+        tokens_[k].clear();
+        angles_[k] = false;
+      }
       tokens_[pair.open + 1] = std::move(text);
+      angles_[pair.open + 1] = reduction.angle;
     }
   }
 
   EvalResult Finish() {
     if (std::all_of(tokens_.begin(), tokens_.end(), IsBlank)) {
-      return {working_, EvalEnd::kUnchanged, false, angle_result_};
+      return {working_, EvalEnd::kUnchanged, false, false};
     }
     // One token left or many: a lone operator is refused here too.
-    const Reduction reduction = reducer_.Reduce(tokens_, 0, tokens_.size());
+    const Reduction reduction = reducer_.Reduce(tokens_, angles_, 0, tokens_.size());
     if (reduction.stepped) {
-      return {NumberText(reduction.value), EvalEnd::kReduced, true, angle_result_};
+      return {NumberText(reduction.value), EvalEnd::kReduced, true, reduction.angle};
     }
-    // A lone pi or a worked-out group is a computed value: decimal degrees to an angle field.
-    if (reducer_.Stepped() || pi_used_) {
-      return {NumberText(LeadingNumber(reduction.text)), EvalEnd::kReduced, true, angle_result_};
+    CheckLoneNumber(reduction.text);
+    // A lone pi or a worked-out group is a computed value: decimal degrees to an angle field. A
+    // lone bracketed angle is radians, like any result worked out from one.
+    if (reducer_.Stepped() || pi_used_ || reduction.angle) {
+      return {NumberText(LeadingNumber(reduction.text)), EvalEnd::kReduced, true, reduction.angle};
     }
-    std::string text = working_;
-    if (substituted_) {
-      text = last_handled_;
-    } else if (!pairs_.empty()) {
-      text = reduction.text + " ";
-    }
-    return {std::move(text), EvalEnd::kUnchanged, false, angle_result_};
+    return {LoneValueText(reduction.text), EvalEnd::kUnchanged, false, false};
+  }
+
+  // A lone value that no caller can read as typed.
+  void CheckLoneNumber(const std::string& token) const {
+    if (LeadingNumberOverflows(token)) Fail(EvalError::kNotFinite);
+    if (options_.plain_number_result && HasSecondPoint(token)) Fail(EvalError::kSecondPoint);
+  }
+
+  // As typed where the caller can read that; a value after signs that were worked out carries
+  // the sign they give, since "--5" reads as nothing and "-$A" as the typed value without it.
+  std::string LoneValueText(const std::string& token) const {
+    if (substituted_) return signs_ > 0 ? token : last_handled_;
+    if (!pairs_.empty() || signs_ > 1) return token + " ";
+    return working_;
   }
 
   std::string working_;  // the formula with one blank appended
@@ -256,11 +270,12 @@ class Attempt {
   Reducer reducer_;
   std::vector<std::string> tokens_;
   std::vector<Pair> pairs_;
-  std::string last_handled_;  // the last variable value or angle text taken in
+  std::string last_handled_;  // the last variable value taken in
   bool substituted_ = false;
   bool first_variable_ = true;
   bool pi_used_ = false;
-  bool angle_result_ = false;
+  int signs_ = 0;      // signs worked into the values after them
+  AngleMarks angles_;  // per token: a bracketed angle, in radians
 };
 
 EvalResult Ended(EvalEnd end) {

@@ -14,6 +14,9 @@ namespace zav {
 struct EvalOptions {
   AngleMode angle_mode = AngleMode::kDegreesMinutesSeconds;  // for bracketed angles
   bool bolt_hole_screen = false;  // bracketed angles of a full turn are accepted there
+  // The caller reads a lone value as a plain number (the calculator), never as degrees,
+  // minutes and seconds: "1.99.99" is then refused rather than read as 1.99.
+  bool plain_number_result = false;
 };
 
 enum class EvalEnd {
@@ -27,15 +30,18 @@ enum class EvalEnd {
 struct EvalResult {
   std::string text;  // the new ResultText
   EvalEnd end = EvalEnd::kUnchanged;
-  bool computed = false;      // ComputedFlag: a step was applied (or pi stood alone)
-  bool angle_result = false;  // AngleResultFlag: a bracketed angle was converted
+  bool computed = false;  // ComputedFlag: a step was applied (or pi or a bracket stood alone)
+  // AngleResultFlag: the result is an angle in radians, from a bracketed angle that no function
+  // took as its argument ("[30]*2", but not "sin[30]").
+  bool angle_result = false;
 };
 
 inline constexpr char kEscapeText[] = "\x1b";
 
 // Reduces formula. A formula that holds one value only comes back for the caller to read in
-// its own way: the formula with one blank appended, or the text typed for its variable, or the
-// text of its bracketed angle; a lone "pi" or a parenthesised group is worked out.
+// its own way: the formula with one blank appended, or the text typed for its variable; a lone
+// "pi", bracketed angle or parenthesised group is worked out, and so is a value after a run of
+// signs ("--5" comes back as "5 ").
 // Every fault goes to host.CorrectFormula and the evaluation starts again on the correction.
 EvalResult Evaluate(std::string_view formula, const EvalOptions& options, EvaluatorHost& host);
 

@@ -25,6 +25,7 @@ constexpr std::array kErrorTexts{
     ErrorText{EvalError::kUnknownName, "Unknown name in formula"},
     ErrorText{EvalError::kNotFinite, "Result is not a finite number"},
     ErrorText{EvalError::kFormulaTooLong, "Formula too long"},
+    ErrorText{EvalError::kSecondPoint, "Number with a second decimal point"},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ enum class EvalError {
   kUnknownName,            // letters that spell no function, constant or variable
   kNotFinite,              // no finite value: asin of -2, cot of 0 degrees, overflow, ...
   kFormulaTooLong,         // more than 256 tokens or 20 pairs of parentheses
+  kSecondPoint,            // "1.99.99" where no degrees, minutes and seconds are read
 };
 
 std::string_view EvalErrorText(EvalError error);

@@ -22,11 +22,13 @@ struct Item {
   // goes on with the digits its NumberText kept. A word has none.
   double value = 0;
   bool word = false;
+  bool angle = false;  // radians from a bracket
 
-  void SetResult(double result) {
+  void SetResult(double result, bool is_angle) {
     text = NumberToken(result);
     value = LeadingNumber(text);
     word = false;
+    angle = is_angle;
   }
 };
 
@@ -63,8 +65,12 @@ void CheckSequence(const std::vector<Item>& items) {
   if (value_expected) Fail(EvalError::kOperatorMissing);
 }
 
+// A number's text as typed: "1.99.99" is no number here (only an angle reads two points), and
+// "1D999" none that a double holds.
 double Read(const Item& item) {
   if (item.word) Fail(EvalError::kUnknownName);
+  if (HasSecondPoint(item.text)) Fail(EvalError::kSecondPoint);
+  if (LeadingNumberOverflows(item.text)) Fail(EvalError::kNotFinite);
   return item.value;
 }
 
@@ -94,6 +100,7 @@ class RangeReducer {
   }
 
   const std::string& ResultText() const { return items_.front().text; }
+  bool ResultIsAngle() const { return items_.front().angle; }
 
  private:
   static bool IsPowerOrFunction(const Item& item) {
@@ -118,7 +125,9 @@ class RangeReducer {
   }
 
   void ApplyPower(std::size_t k) {
-    items_[k - 1].SetResult(Binary(items_[k].text[0], Read(items_[k - 1]), Read(items_[k + 1])));
+    const bool angle = items_[k - 1].angle || items_[k + 1].angle;
+    items_[k - 1].SetResult(Binary(items_[k].text[0], Read(items_[k - 1]), Read(items_[k + 1])),
+                            angle);
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k),
                  items_.begin() + static_cast<std::ptrdiff_t>(k + 2));
   }
@@ -159,7 +168,7 @@ class RangeReducer {
           !IsNumber(k + 1) || IsOperator(k + 2, "^\\")) {
         continue;
       }
-      items_[k + 1].SetResult(Apply(item, items_[k + 1]));
+      items_[k + 1].SetResult(Apply(item, items_[k + 1]), false);
       items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k));
       applied = true;
     }
@@ -173,8 +182,9 @@ class RangeReducer {
     double left = Read(items_.front());
     for (std::size_t k = 1; k + 1 < items_.size(); k += 2) {
       if (IsOperator(k, ops)) {
+        const bool angle = items_[kept].angle || items_[k + 1].angle;
         left = Binary(items_[k].text[0], left, Read(items_[k + 1]));
-        items_[kept].SetResult(left);
+        items_[kept].SetResult(left, angle);
       } else {
         MoveTo(++kept, k);
         MoveTo(++kept, k + 1);
@@ -196,11 +206,12 @@ class RangeReducer {
 
   double Apply(const Item& item, const Item& argument_item) {
     const Function function = item.function.function;
-    const bool takes_angle = TakesAngle(function);
-    const double argument = takes_angle ? ArgumentDegrees(argument_item.text) : Read(argument_item);
+    // A bracketed angle is radians already; any other argument of a sine is degrees.
+    const bool degrees = TakesAngle(function) && !argument_item.angle;
+    const double argument = degrees ? ArgumentDegrees(argument_item.text) : Read(argument_item);
     host_.ShowStep({std::nullopt, item.text, argument});
     const double value =
-        Outcome(ApplyFunction(function, takes_angle ? DegreesToRadians(argument) : argument));
+        Outcome(ApplyFunction(function, degrees ? DegreesToRadians(argument) : argument));
     last_value_ = item.function.negated ? -value : value;
     return last_value_;
   }
@@ -227,20 +238,22 @@ class RangeReducer {
 
 }  // namespace
 
-Reduction Reducer::Reduce(const std::vector<std::string>& tokens, std::size_t first,
-                          std::size_t last) {
+Reduction Reducer::Reduce(const std::vector<std::string>& tokens, const AngleMarks& angles,
+                          std::size_t first, std::size_t last) {
   std::vector<Item> items;
   items.reserve(last - first);
   for (std::size_t k = first; k < last; ++k) {
-    if (!IsBlank(tokens[k])) items.push_back(Classify(tokens[k]));
+    if (IsBlank(tokens[k])) continue;
+    items.push_back(Classify(tokens[k]));
+    items.back().angle = angles[k];
   }
   CheckSequence(items);
-  if (items.size() == 1) return {items.front().text, 0, false};
+  if (items.size() == 1) return {items.front().text, 0, false, items.front().angle};
   // A checked sequence of more than one item holds an operator or a function: steps apply.
   RangeReducer range(std::move(items), host_);
   const double value = range.Run();
   stepped_ = true;
-  return {range.ResultText(), value, true};
+  return {range.ResultText(), value, true, range.ResultIsAngle()};
 }
 
 }  // namespace zav

@@ -13,7 +13,11 @@ struct Reduction {
   std::string text;      // the value as a token: NumberText, or the lone token as it stood
   double value = 0;      // the last step's result; meaningful when stepped
   bool stepped = false;  // at least one step was applied
+  bool angle = false;    // an angle in radians: a bracketed angle no function has taken
 };
+
+// Per token: whether it holds a bracketed angle, already in radians.
+using AngleMarks = std::vector<bool>;
 
 class Reducer {
  public:
@@ -21,8 +25,11 @@ class Reducer {
 
   // The tokens first to last (excluded), blanks skipped. A lone value comes back untouched, so
   // that "(23.32.15)" still reads as degrees, minutes and seconds where an angle is taken.
-  // Faults leave as FormulaFault, Esc at an angle prompt as EvaluationEnded.
-  Reduction Reduce(const std::vector<std::string>& tokens, std::size_t first, std::size_t last);
+  // A sine of a marked angle takes it as it stands; a value worked out from a marked angle by
+  // the operators is an angle too. Faults leave as FormulaFault, Esc at an angle prompt as
+  // EvaluationEnded.
+  Reduction Reduce(const std::vector<std::string>& tokens, const AngleMarks& angles,
+                   std::size_t first, std::size_t last);
 
   bool Stepped() const { return stepped_; }
 

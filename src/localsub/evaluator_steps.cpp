@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "localsub/angle_reading.h"
 #include "localsub/evaluator_tokens.h"
 #include "platform/shop_constants.h"
 
 namespace zav {
 namespace {
-
 
 struct FunctionName {
   std::string_view name;
@@ -73,6 +73,52 @@ StepOutcome ArcFunction(Function function, double x) {
   }
 }
 
+// Sine and cosine of a whole number of quarter turns, exactly. With the program's pi the
+// computed cos 90 is -2E-10, and tan 90 a large negative number instead of no value at all.
+struct QuarterTurn {
+  double sine;
+  double cosine;
+};
+
+// The quarter turns in an angle entered as a whole multiple of 90 degrees: such an angle comes
+// from the entry as that multiple times pi/180, to the last bit.
+std::optional<QuarterTurn> QuarterTurnOf(double radians) {
+  constexpr double kLargestTurns = 1e15;  // 90 times it is still a whole number of degrees
+  const double turns = std::nearbyint(radians / kHalfPi);
+  if (!(std::fabs(turns) < kLargestTurns) || DegreesToRadians(turns * 90) != radians) {
+    return std::nullopt;
+  }
+  constexpr std::array<QuarterTurn, 4> kTurns{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
+  return kTurns[static_cast<std::size_t>(std::fmod(std::fmod(turns, 4) + 4, 4))];
+}
+
+StepOutcome Ratio(double numerator, double denominator) {
+  if (denominator == 0) return Refuse(EvalError::kDivideByZero);
+  return {numerator / denominator + 0.0, std::nullopt};  // + 0.0: never a "- 0"
+}
+
+StepOutcome ExactAngleFunction(Function function, const QuarterTurn& turn, double radians) {
+  switch (function) {
+    case Function::kSin:
+      return {turn.sine, std::nullopt};
+    case Function::kCos:
+      return {turn.cosine, std::nullopt};
+    case Function::kTan:
+      return Ratio(turn.sine, turn.cosine);
+    case Function::kSec:
+      return Ratio(1, turn.cosine);
+    case Function::kCsec:
+      return Ratio(1, turn.sine);
+    case Function::kCot:
+      return Ratio(turn.cosine, turn.sine);
+    default: {  // kInv
+      const StepOutcome tangent = Ratio(turn.sine, turn.cosine);
+      if (tangent.refusal) return tangent;
+      return Checked(tangent.value - radians);
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<Function> FunctionNamed(std::string_view name) {
@@ -121,6 +167,11 @@ StepOutcome ApplyOperator(char op, double left, double right) {
 
 StepOutcome ApplyFunction(Function function, double argument) {
   const double x = argument;
+  if (TakesAngle(function)) {
+    if (const std::optional<QuarterTurn> turn = QuarterTurnOf(x)) {
+      return ExactAngleFunction(function, *turn, x);
+    }
+  }
   switch (function) {
     case Function::kSqr:
       if (x < 0) return Refuse(EvalError::kRootOfNegative);

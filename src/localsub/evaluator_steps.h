@@ -44,7 +44,8 @@ struct StepOutcome {
 // op is one of + - * / ^ \ ; "\" is the root: left is the radicand, right the index.
 StepOutcome ApplyOperator(char op, double left, double right);
 
-// argument in radians for the functions that take an angle; arc functions answer in degrees.
+// argument in radians for the functions that take an angle, exact at whole multiples of 90
+// degrees (tan 90 is a division by zero); arc functions answer in degrees.
 StepOutcome ApplyFunction(Function function, double argument);
 
 }  // namespace zav

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "localsub/angle_reading.h"
 #include "platform/numbers.h"
@@ -30,14 +31,21 @@ class Tokeniser {
 
   TokenList Run() {
     for (std::size_t position = 0; position < text_.size() && !list_.too_long; ++position) {
-      Take(position);
+      position = Take(position);
     }
     return std::move(list_);
   }
 
  private:
-  void Take(std::size_t position) {
+  // The position of the last character taken.
+  std::size_t Take(std::size_t position) {
     const char c = text_[position];
+    if (const std::optional<std::size_t> sign = ExponentSign(position)) {
+      Append(c);
+      if (*sign == position) return position;
+      Append(text_[*sign]);
+      return *sign;
+    }
     if (IsOperatorChar(c)) {
       // A word before an operator stays a token of its own, to be reported as unknown.
       if (scan_ != Scan::kOther || !Current().empty()) ++index_;
@@ -56,7 +64,30 @@ class Tokeniser {
       scan_ = Scan::kOther;
       if (ClosesName(NextNonBlank(text_, position))) ++index_;
     }
+    return position;
   }
+
+  // An exponent letter E or D after the digits of a number, followed by digits with or without
+  // a sign: the calculator shows large results as "1D+300", and they must read back. Returns
+  // the position of the sign, or of the letter itself when no sign follows.
+  std::optional<std::size_t> ExponentSign(std::size_t position) const {
+    if (scan_ != Scan::kNumber || std::string_view("EeDd").find(text_[position]) == npos) {
+      return std::nullopt;
+    }
+    const std::string_view number = Current();
+    if (number.find_first_of("0123456789") == npos || number.find_first_of("EeDd") != npos) {
+      return std::nullopt;
+    }
+    std::size_t next = text_.find_first_not_of(' ', position + 1);
+    if (next == npos) return std::nullopt;
+    const bool signed_exponent = text_[next] == '+' || text_[next] == '-';
+    const std::size_t sign = signed_exponent ? next : position;
+    if (signed_exponent) next = text_.find_first_not_of(' ', next + 1);
+    if (next == npos || text_[next] < '0' || text_[next] > '9') return std::nullopt;
+    return sign;
+  }
+
+  static constexpr std::size_t npos = std::string_view::npos;
 
   // The longest name wins: "sqr" followed by "t" is "sqrt", "cse" followed by "c" is "csec".
   bool ClosesName(char next) const {
@@ -125,6 +156,10 @@ std::optional<FunctionToken> FunctionTokenOf(std::string_view token) {
   const std::optional<Function> function = FunctionNamed(token.substr(negated ? 1 : 0));
   if (!function) return std::nullopt;
   return FunctionToken{*function, negated};
+}
+
+bool HasSecondPoint(std::string_view number) {
+  return std::count(number.begin(), number.end(), '.') > 1;
 }
 
 bool IsBlank(std::string_view token) {

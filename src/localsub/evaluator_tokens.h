@@ -31,6 +31,10 @@ struct FunctionToken {
 };
 std::optional<FunctionToken> FunctionTokenOf(std::string_view token);
 
+// A number text with more than one decimal point, such as "1.99.99": degrees, minutes and
+// seconds where an angle is read, a slip anywhere else.
+bool HasSecondPoint(std::string_view number);
+
 // Empty, or blanks only: a consumed or missing token.
 bool IsBlank(std::string_view token);
 

@@ -83,23 +83,29 @@ void AppendFormula(App& app, LibraryChoice& choice) {
   if (status) ShowLibraryMessage(app, status->Text());
 }
 
-// The picked formula's "name = text" line edited in place until it is one the file can hold.
-// False after Esc.
-bool EditEntry(App& app, LibraryChoice& choice) {
+enum class EditOutcome { kEscaped, kUnchanged, kChanged };
+
+// The picked formula's "name = text" line edited in place until it is one the file can hold. A
+// line left as it was offered changes nothing, whatever "=" its formula holds.
+EditOutcome EditEntry(App& app, LibraryChoice& choice) {
   State& state = app.state;
+  const std::string offered = state.result_text;
   for (;;) {
     state.entry_text = state.result_text;
     state.indicator_off = 1;
     EditField(app);
-    if (state.last_key == kEscapeKey) return false;
+    if (state.last_key == kEscapeKey) return EditOutcome::kEscaped;
+    const bool unchanged = state.result_text == offered;
     const Formula entry = SplitEditedEntry(state.result_text);
-    if (const LibraryStatus refused = ReplaceFormula(choice.library, choice.formula, entry)) {
+    const LibraryStatus refused =
+        unchanged ? std::nullopt : ReplaceFormula(choice.library, choice.formula, entry);
+    if (refused) {
       ShowRefusalAtField(app, refused->Text());
       continue;
     }
     state.entry_text = entry.text;
     state.result_text = entry.text;
-    return true;
+    return unchanged ? EditOutcome::kUnchanged : EditOutcome::kChanged;
   }
 }
 
@@ -139,10 +145,12 @@ void EditFormula(App& app) {
   app.display.ClearTextWindow();
   state.field_row = state.text_window_top;
   state.field_column = kPromptColumn;
-  if (!EditEntry(app, choice)) return EndInCalculatorRows(app);
+  const EditOutcome outcome = EditEntry(app, choice);
+  if (outcome == EditOutcome::kEscaped) return EndInCalculatorRows(app);
   app.display.ClearTextWindow();
   app.display.ResetTextWindow();
   state.result_text.clear();
+  if (outcome == EditOutcome::kUnchanged) return;
   if (const LibraryStatus failed = WriteLibraryFile(choice.file, choice.library))
     ShowLibraryMessage(app, failed->Text());
 }

@@ -1,14 +1,9 @@
 #include "localsub/formula_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 
+#include "localsub/library_file_io.h"
 #include "platform/ascii_case.h"
 
 namespace zav {
@@ -43,10 +38,6 @@ bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
-LibraryError SystemError(LibraryMessage message, int error_number) {
-  return {message, std::strerror(error_number)};
-}
-
 // One item from at onwards; at is left on the delimiter that ended it.
 std::string TakeItem(std::string_view text, std::size_t& at) {
   if (text[at] == '"') {
@@ -61,6 +52,15 @@ std::string TakeItem(std::string_view text, std::size_t& at) {
   std::string_view item = text.substr(start, at - start);
   while (!item.empty() && IsBlank(item.back())) item.remove_suffix(1);
   return std::string(item);
+}
+
+// A double quote cannot stand inside a quoted item, but a line written by hand (ab"c) holds one
+// further in: written back unquoted it reads the same, so one odd line does not refuse every
+// later rewrite of its file. Only such items go unquoted; every other one is quoted.
+bool ReadsBackUnquoted(std::string_view item) {
+  return item.find('"') != item.npos && item != kEndItem && !IsBlank(item.front()) &&
+         item.front() != '"' && !IsBlank(item.back()) && item.find_first_of(",\r\n") == item.npos &&
+         item.find(kDosEndOfFile) == item.npos;
 }
 
 // Header, pairs and "end" as the file holds them.
@@ -81,55 +81,6 @@ std::vector<std::string> ContentItems(const LibraryContents& contents) {
   }
   items.emplace_back(kEndItem);
   return items;
-}
-
-LibraryResult<std::string> ReadWholeFile(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return LibraryError{LibraryMessage::kFileNotFound, {}};
-    return SystemError(LibraryMessage::kNotRead, errno);
-  }
-  std::string text;
-  std::array<char, 8192> chunk;
-  ssize_t got = 0;
-  while ((got = ::read(fd, chunk.data(), chunk.size())) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int failure = errno;
-      ::close(fd);
-      return SystemError(LibraryMessage::kNotRead, failure);
-    }
-    text.append(chunk.data(), static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return text;
-}
-
-// The mode the file has now, or what a new file gets under the umask.
-mode_t ModeFor(const fs::path& target) {
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t put = ::write(fd, text.data(), text.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return errno;
-    text.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return 0;
-}
-
-// The rename is only on the disk once the directory is; a failure here loses nothing.
-void SyncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -181,7 +132,12 @@ LibraryResult<std::string> FormatLibraryFile(const LibraryContents& contents) {
   const std::vector<std::string> items = ContentItems(contents);
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0 && i + 1 < items.size())
+    const bool pair_item = i > 0 && i + 1 < items.size();
+    if (pair_item && ReadsBackUnquoted(items[i])) {
+      text += items[i] + "\r\n";
+      continue;
+    }
+    if (pair_item)
       if (LibraryStatus refused = CheckFormulaItem(items[i])) return *refused;
     text += '"';
     text += items[i];
@@ -192,7 +148,7 @@ LibraryResult<std::string> FormatLibraryFile(const LibraryContents& contents) {
 
 LibraryResult<LibraryContents> ReadLibraryFile(std::string_view file_name, const fs::path& dir) {
   if (LibraryStatus bad = CheckLibraryName(file_name)) return *bad;
-  LibraryResult<std::string> text = ReadWholeFile(dir / file_name);
+  LibraryResult<std::string> text = ReadLibraryText(dir / file_name);
   if (!text.ok() && text.error().message == LibraryMessage::kFileNotFound &&
       file_name == kMenuFileName) {
     if (LibraryStatus failed = ReplaceFileAtomically(dir, file_name, kNewMenuFileText))
@@ -216,25 +172,6 @@ LibraryStatus WriteLibraryFile(std::string_view file_name, const LibraryContents
   const LibraryResult<std::string> text = FormatLibraryFile(contents);
   if (!text.ok()) return text.error();
   return ReplaceFileAtomically(dir, file_name, text.value());
-}
-
-LibraryStatus ReplaceFileAtomically(const fs::path& dir, std::string_view file_name,
-                                    std::string_view text) {
-  const fs::path target = dir / file_name;
-  std::string temporary = (dir / ("." + std::string(file_name) + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return SystemError(LibraryMessage::kNotWritten, errno);
-  int failure = WriteAll(fd, text);
-  if (failure == 0 && ::fchmod(fd, ModeFor(target)) != 0) failure = errno;
-  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
-  if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    ::unlink(temporary.c_str());
-    return SystemError(LibraryMessage::kNotWritten, failure);
-  }
-  SyncDirectory(dir);
-  return std::nullopt;
 }
 
 }  // namespace zav

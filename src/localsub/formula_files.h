@@ -98,8 +98,9 @@ std::vector<std::string> SplitLibraryItems(std::string_view text);
 // items after it are dropped. A missing "end" ends the file where the items end.
 LibraryResult<LibraryContents> ParseLibraryItems(const std::vector<std::string>& items);
 
-// Every item in double quotes on a CR LF line, closed by "end". An item the form cannot carry
-// back (a double quote, or "end" itself) refuses the whole file.
+// Every item in double quotes on a CR LF line, closed by "end". An item holding a double quote
+// goes out unquoted when it reads back the same so (not at its start, no comma, no outer blank);
+// one that no form can carry back, or "end" itself, refuses the whole file.
 LibraryResult<std::string> FormatLibraryFile(const LibraryContents& contents);
 
 // A file created new holds two unquoted lines.
@@ -143,9 +144,12 @@ std::string LibraryFileName(std::string_view name);
 // then the menu is rewritten with the pair at its end.
 LibraryStatus AddLibrary(std::string_view name, const std::filesystem::path& dir = {});
 
-// Removes the menu pair of the library file (its exact name first, else ignoring case) and then
-// deletes that ".frm" file in dir, provided it is the file of a name that passes the name check.
-LibraryStatus DeleteLibrary(std::string_view file_name, const std::filesystem::path& dir = {});
+// Removes the menu entry picked at index (found again by its name and file should the menu
+// have changed since it was listed; kFileNotFound when it is gone). Whatever its file, the entry
+// leaves the menu; the ".frm" file in dir is deleted afterwards only when it is a library file of
+// a valid name that no other entry names.
+LibraryStatus DeleteLibrary(std::size_t index, const MenuEntry& picked,
+                            const std::filesystem::path& dir = {});
 
 // kFull when no formula fits any more; checked before the user types a new one.
 LibraryStatus CheckRoomForFormula(const FormulaLibrary& library);
@@ -153,8 +157,10 @@ LibraryStatus CheckRoomForFormula(const FormulaLibrary& library);
 // Appends a formula: kFull, kQuoteInFormula or kEndAsItem refuse it.
 LibraryStatus AddFormula(FormulaLibrary& library, Formula formula);
 
-// The edited entry "name = text", split at its last "=": the name without trailing blanks, the
-// text as typed after it (leading blanks kept). Without "=" the whole entry is the text.
+// The edited entry "name = text", split at the first " = " (the one the editor put between the
+// two, so that a formula such as 2=3 keeps its own "="), else at the first "=": the name without
+// trailing blanks, the text as typed after it (leading blanks kept). Without "=" the whole entry
+// is the text.
 Formula SplitFormulaEntry(std::string_view entry);
 
 // Puts an edited formula at index, its text without leading blanks; a name and text both empty

@@ -29,14 +29,12 @@ LibraryError Refused(LibraryMessage message) {
   return {message, {}};
 }
 
-std::vector<MenuEntry>::iterator FindLibrary(std::vector<MenuEntry>& libraries,
-                                             std::string_view file_name) {
-  auto found = std::find_if(libraries.begin(), libraries.end(),
-                            [file_name](const MenuEntry& e) { return e.file == file_name; });
-  if (found != libraries.end()) return found;
-  return std::find_if(libraries.begin(), libraries.end(), [file_name](const MenuEntry& e) {
-    return EqualsIgnoringCase(e.file, file_name);
-  });
+// The entry the user picked: at its place unless the menu has changed since it was listed.
+std::vector<MenuEntry>::iterator FindPicked(std::vector<MenuEntry>& libraries, std::size_t index,
+                                            const MenuEntry& picked) {
+  if (index < libraries.size() && libraries[index] == picked)
+    return libraries.begin() + static_cast<std::ptrdiff_t>(index);
+  return std::find(libraries.begin(), libraries.end(), picked);
 }
 
 // A library file may be deleted only when it is the ".frm" file of a valid name.
@@ -46,6 +44,19 @@ LibraryStatus CheckDeletableFile(std::string_view file_name) {
     return Refused(LibraryMessage::kInvalidName);
   if (LibraryStatus bad = CheckLibraryName(file_name.substr(0, stem))) return bad;
   return CheckLibraryName(file_name);
+}
+
+// A broken entry leaves the menu, but its file goes only when it is a library of a valid name
+// that no other entry still lists (ignoring case, as a case-blind disk would).
+bool MayDeleteLibraryFile(const std::string& file, const std::vector<MenuEntry>& others,
+                          const fs::path& dir) {
+  if (CheckDeletableFile(file)) return false;
+  const bool listed = std::any_of(others.begin(), others.end(), [&file](const MenuEntry& e) {
+    return EqualsIgnoringCase(e.file, file);
+  });
+  if (listed) return false;
+  const LibraryResult<LibraryContents> contents = ReadLibraryFile(file, dir);
+  return contents.ok() && std::holds_alternative<FormulaLibrary>(contents.value());
 }
 
 // The new library's file: created empty, or kept when a library of that name is already there.
@@ -96,22 +107,17 @@ LibraryStatus AddLibrary(std::string_view name, const fs::path& dir) {
   return failed;
 }
 
-LibraryStatus DeleteLibrary(std::string_view file_name, const fs::path& dir) {
+LibraryStatus DeleteLibrary(std::size_t index, const MenuEntry& picked, const fs::path& dir) {
   LibraryResult<FormulaMenu> menu = ReadFormulaMenu(dir);
   if (!menu.ok()) return menu.error();
   std::vector<MenuEntry>& libraries = menu.value().libraries;
-  const auto found = FindLibrary(libraries, file_name);
+  const auto found = FindPicked(libraries, index, picked);
   if (found == libraries.end()) return Refused(LibraryMessage::kFileNotFound);
-  const std::string file = found->file;
-  if (LibraryStatus bad = CheckDeletableFile(file)) return bad;
-  const LibraryResult<LibraryContents> contents = ReadLibraryFile(file, dir);
-  const bool on_disk = contents.ok();
-  if (!on_disk && contents.error().message != LibraryMessage::kFileNotFound)
-    return contents.error();
   libraries.erase(found);
   // The menu first: should it fail, the library is still both listed and on the disk.
   if (LibraryStatus failed = WriteLibraryFile(kMenuFileName, menu.value(), dir)) return failed;
-  if (on_disk && ::unlink((dir / file).c_str()) != 0 && errno != ENOENT)
+  if (!MayDeleteLibraryFile(picked.file, libraries, dir)) return std::nullopt;
+  if (::unlink((dir / picked.file).c_str()) != 0 && errno != ENOENT)
     return LibraryError{LibraryMessage::kNotWritten, std::strerror(errno)};
   return std::nullopt;
 }
@@ -136,7 +142,8 @@ LibraryStatus AddFormula(FormulaLibrary& library, Formula formula) {
 }
 
 Formula SplitFormulaEntry(std::string_view entry) {
-  const std::size_t equals = entry.rfind('=');
+  std::size_t equals = entry.find(" = ");
+  equals = equals == entry.npos ? entry.find('=') : equals + 1;
   if (equals == entry.npos) return {{}, std::string(entry)};
   std::string_view name = entry.substr(0, equals);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);

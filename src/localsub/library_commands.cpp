@@ -94,7 +94,7 @@ ListEnd PickAndDelete(App& app) {
       state.text_window_top = kFullWindowTop;
       state.text_window_bottom = kFullWindowBottom;
     }
-  } else if (const LibraryStatus failed = DeleteLibrary(choice.file)) {
+  } else if (const LibraryStatus failed = DeleteLibrary(choice.menu_place, choice.entry)) {
     ShowLibraryMessage(app, failed->Text());
   }
   return choice.end;

@@ -108,7 +108,7 @@ std::vector<std::string> LibraryLines(const FormulaMenu& menu) {
 
 LibraryChoice Ended(State& state, ListEnd end) {
   state.form_phase = 1;
-  return {end, {}, {}, 0};
+  return {end, {}, {}, 0, {}, 0};
 }
 
 // A message waits for a key of its own: the Enter that picked the library is still queued.
@@ -235,16 +235,18 @@ LibraryChoice ListLibrary(App& app, LibraryMode mode) {
     if (const auto* menu = std::get_if<FormulaMenu>(&contents.value())) {
       const std::variant<std::size_t, ListEnd> picked = PickLibrary(app, *menu);
       if (const auto* end = std::get_if<ListEnd>(&picked)) return Ended(state, *end);
-      file = menu->libraries[std::get<std::size_t>(picked)].file;
+      const std::size_t library = std::get<std::size_t>(picked);
+      file = menu->libraries[library].file;
       app.display.ClearTextWindow();
       // A library is deleted by its menu entry, whether or not its file can still be read.
       if (mode == LibraryMode::kDelete) {
         state.form_phase = 1;
-        return {ListEnd::kChosen, file, {}, 0};
+        return {ListEnd::kChosen, file, menu->libraries[library], library, {}, 0};
       }
       continue;
     }
-    LibraryChoice choice{ListEnd::kChosen, file, std::get<FormulaLibrary>(contents.value()), 0};
+    LibraryChoice choice{
+        ListEnd::kChosen, file, {}, 0, std::get<FormulaLibrary>(contents.value()), 0};
     if (mode == LibraryMode::kNew || mode == LibraryMode::kDelete) {
       app.display.ClearTextWindow();
       state.form_phase = 1;

@@ -31,9 +31,11 @@ enum class ListEnd {
 
 struct LibraryChoice {
   ListEnd end = ListEnd::kNotFound;
-  std::string file;         // the picked library's file
-  FormulaLibrary library;   // its formulas (not for kDelete)
-  std::size_t formula = 0;  // the picked formula (ChosenIndex)
+  std::string file;            // the picked library's file
+  MenuEntry entry;             // the picked menu entry (name and file)
+  std::size_t menu_place = 0;  // its place in the menu
+  FormulaLibrary library;      // its formulas (not for kDelete)
+  std::size_t formula = 0;     // the picked formula (ChosenIndex)
 };
 
 LibraryChoice ListLibrary(App& app, LibraryMode mode);

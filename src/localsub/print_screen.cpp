@@ -13,6 +13,8 @@
 #include "main/traps.h"
 #include "main/wait_key.h"
 #include "platform/clock.h"
+#include "platform/device_error.h"
+#include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "savput/screen_save.h"
@@ -81,6 +83,17 @@ std::optional<std::string> AskJobNumber(App& app) {
   return state.result_text;
 }
 
+// While a spooler or command takes the job, Esc gives it up and F10 restarts as it does
+// everywhere; every other key waits its turn, typed ahead for the screen that reads it next.
+bool KeepPrinting(App& app) {
+  const std::string key = app.front.ReadKey();
+  if (key.empty()) return true;
+  if (key == std::string(1, kEsc)) return false;
+  if (ScanOf(key) == kScanF10 && TrapKey(app, key)) return true;
+  app.state.typed_ahead.push_back(key);
+  return true;
+}
+
 std::string RowCodes(const Display& display, int row) {
   std::string codes;
   for (int column = 1; column <= kTextColumns; ++column)
@@ -109,7 +122,7 @@ bool AskPrinterReady(App& app, const std::function<std::uint8_t()>& status) {
   return true;
 }
 
-void PrintSheet(App& app, Printer& printer, const std::string& job_text) {
+bool PrintSheet(App& app, Printer& printer, const std::string& job_text) {
   printer.Print(DateText());
   printer.PrintZone();
   printer.Print(TimeText());
@@ -120,7 +133,29 @@ void PrintSheet(App& app, Printer& printer, const std::string& job_text) {
   for (int row = 1; row <= app.state.print_rows; ++row)
     printer.PrintLine(PrintFilter(RowCodes(app.display, row)));
   printer.PrintFormFeed();
-  printer.EndJob();
+  app.front.Present(app.display);  // the screen as it is printed, while the job goes out
+  return printer.EndJob([&app] { return KeepPrinting(app); });
+}
+
+void PrintUntilDone(App& app, Printer& printer, const std::string& job_text) {
+  for (;;) {
+    int failure = 0;
+    try {
+      PrintSheet(app, printer, job_text);
+      return;
+    } catch (const DeviceError& error) {
+      failure = error.Number();
+    }
+    SaveDialog(app);
+    bool asked = false;
+    const bool again = AskPrinterReady(app, [&] {
+      if (asked) return printer.Status();
+      asked = true;
+      return StatusAfterFailure(failure);
+    });
+    RestoreArea(app, ScreenArea::kPrintDialog);
+    if (!again) return;
+  }
 }
 
 void PrintScreen(App& app) {
@@ -157,7 +192,7 @@ void PrintScreen(App& app) {
     PostEvent(app, kSolutionPrintEvent);
     return finish(false);
   }
-  PrintSheet(app, *printer, *job_text);
+  PrintUntilDone(app, *printer, *job_text);
   finish(true);
 }
 

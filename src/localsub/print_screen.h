@@ -21,7 +21,14 @@ void PrintScreen(App& app);
 bool AskPrinterReady(App& app, const std::function<std::uint8_t()>& status);
 
 // The sheet: header, an empty line, the screen rows through the print filter, a form feed.
-// job_text is the job field's text; JobId 32000 (no job number) leaves it out.
-void PrintSheet(App& app, Printer& printer, const std::string& job_text);
+// job_text is the job field's text; JobId 32000 (no job number) leaves it out. False when the
+// user gave the job up with Esc while a spooler or command took it; a failure raises its
+// DeviceError.
+bool PrintSheet(App& app, Printer& printer, const std::string& job_text);
+
+// The sheet, and after a failure the printer question its status asks, in the dialog: "n" waits
+// for the printer and prints again, any other answer gives the sheet up. The screen is given back
+// as it was either way; no failure of the printer reaches the error trap.
+void PrintUntilDone(App& app, Printer& printer, const std::string& job_text);
 
 }  // namespace zav

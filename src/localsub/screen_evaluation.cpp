@@ -88,11 +88,12 @@ void Evaluate(App& app, ScreenEvaluatorHost& host) {
   const std::string formula = state.result_text;
   state.entry_text = formula;
   host.RememberCursor();
-  const EvalOptions options{AngleModeFromState(state.angle_mode), FullTurnAngles(app)};
+  const EvalOptions options{AngleModeFromState(state.angle_mode), FullTurnAngles(app),
+                            OnCalculatorScreen(state)};
   EvalResult result = Evaluate(formula, options, host);
   state.result_text = std::move(result.text);
   state.computed_flag = result.computed ? 1 : 0;
-  if (result.angle_result) state.angle_result_flag = 1;
+  state.angle_result_flag = result.angle_result ? 1 : 0;
   if (result.end == EvalEnd::kVariablesRefused) RefuseVariables(app);
 }
 

@@ -1,6 +1,7 @@
 // zavtrig: wires the command line, a front end, the display and the program together.
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -125,24 +126,38 @@ int RunInteractive(const Options& options) {
   return 0;
 }
 
+// Output that could not be written (a full disk, a closed pipe) is a failure, said so, as GNU
+// programs do.
+int Finished(int status) {
+  std::cout.flush();
+  if (std::cout) return status;
+  std::cerr << "zavtrig: write error: " << std::strerror(errno) << '\n';
+  return 1;
+}
+
 int Run(const std::vector<std::string>& arguments) {
   Options options = ParseOptions(arguments);
   ApplyModeSettings(options, std::getenv("ZAVTRIG_UNITS"), std::getenv("ZAVTRIG_ANGLES"));
   if (options.help) {
     std::cout << UsageText();
-    return 0;
+    return Finished(0);
   }
   if (options.version) {
     std::cout << kVersionText << '\n';
-    return 0;
+    return Finished(0);
   }
-  return options.script ? RunScripted(options) : RunInteractive(options);
+  return Finished(options.script ? RunScripted(options) : RunInteractive(options));
 }
 
 }  // namespace
 }  // namespace zav
 
 int main(int argc, char** argv) {
+  // A write over the file-size limit or into a pipe whose reader has gone must fail with its
+  // error (EFBIG, EPIPE), to be reported where it happens, not end the program and lose the
+  // user's work. Programs started for printing get the default actions back.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     return zav::Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const zav::OptionError& error) {

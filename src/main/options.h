@@ -47,6 +47,6 @@ std::vector<int> ParseModeList(const std::string& text);
 
 std::string UsageText();
 
-inline constexpr const char* kVersionText = "zavtrig 0.1.0";
+inline constexpr const char* kVersionText = "zavtrig " ZAV_VERSION;  // the project's version
 
 }  // namespace zav

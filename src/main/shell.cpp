@@ -4,9 +4,13 @@
 #include "main/shell.h"
 
 #include "ball/ball_screen.h"
+#include "chrd/chords_screen.h"
+#include "dove/dovetail_screen.h"
+#include "equl/bolt_hole_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
 #include "main/shell_loop.h"
+#include "sine/sine_screen.h"
 #include "trig/triangle_screen.h"
 
 namespace zav {
@@ -14,6 +18,10 @@ namespace zav {
 // Every function of the main menu that has a screen, one line each.
 void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, TriangleFunctionScreen());
+  RegisterFunctionScreen(app, SineFunctionScreen());
+  RegisterFunctionScreen(app, DovetailFunctionScreen());
+  RegisterFunctionScreen(app, ChordsFunctionScreen());
+  RegisterFunctionScreen(app, BoltHoleFunctionScreen());
   RegisterFunctionScreen(app, BallFunctionScreen());
 }
 

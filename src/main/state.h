@@ -4,6 +4,7 @@
 // why every default below is the value after start-up and after each Restart.
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ struct State {
   int last_key = 0;
   std::string key_text;
   std::string queued_key;  // handed to the next WaitKey or field entry
+  // Keys typed while the program could not take them (a print under way), read before the
+  // keyboard's.
+  std::deque<std::string> typed_ahead;
   int pending_event = 0;
   int left_press_seen = 0;
   int mouse_x = 0;  // device position of the last sample with a button down

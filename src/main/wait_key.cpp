@@ -11,9 +11,17 @@
 namespace zav {
 namespace {
 
-// The next key from the keyboard, "" when none is waiting or the key was a trap that has run.
+// The next key typed ahead or from the keyboard, "" when none is waiting or the key was a trap
+// that has run.
 std::string ReadUntrappedKey(App& app) {
-  std::string key = app.front.ReadKey();
+  std::deque<std::string>& typed_ahead = app.state.typed_ahead;
+  std::string key;
+  if (typed_ahead.empty()) {
+    key = app.front.ReadKey();
+  } else {
+    key = std::move(typed_ahead.front());
+    typed_ahead.pop_front();
+  }
   if (!key.empty() && TrapKey(app, key)) return "";
   return key;
 }

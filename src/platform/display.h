@@ -137,6 +137,7 @@ class Display {
   void ScrollTextWindow();
   void NewLine();
   void ClearRows(int top, int bottom);
+  void BlankCellsCovering(int x1, int y1, int x2, int y2);  // device pixels, inclusive
   // Puts the corners in order and cuts the rectangle to the screen (it may come out empty).
   void ClipToScreen(int& x1, int& y1, int& x2, int& y2) const;
   void ClearPixels(Page& page, int x1, int y1, int x2, int y2, int colour);

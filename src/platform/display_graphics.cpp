@@ -267,11 +267,15 @@ void Display::Box(int x1, int y1, int x2, int y2, int colour, bool filled) {
 
 void Display::ClearDrawWindow() {
   if (!Graphics()) return;
-  if (draw_window_.set)
-    ClearPixels(Active(), draw_window_.x1, draw_window_.y1, draw_window_.x2, draw_window_.y2,
-                background_);
-  else
-    ClearPixels(Active(), 0, 0, Width() - 1, Height() - 1, background_);
+  int x1 = 0, y1 = 0, x2 = Width() - 1, y2 = Height() - 1;
+  if (draw_window_.set) {
+    x1 = draw_window_.x1;
+    y1 = draw_window_.y1;
+    x2 = draw_window_.x2;
+    y2 = draw_window_.y2;
+  }
+  ClearPixels(Active(), x1, y1, x2, y2, background_);
+  BlankCellsCovering(x1, y1, x2, y2);
 }
 
 void Display::Arc(int cx, int cy, double radius, int colour, double start, double end,

@@ -155,6 +155,21 @@ void Display::ClearRows(int top, int bottom) {
   Touch();
 }
 
+// Text in a graphics mode is pixels: when an area of the screen is cleared, the cells whose
+// middle lies in it go blank too, so that the cells say what the screen shows. Only the cells;
+// their pixels are the caller's.
+void Display::BlankCellsCovering(int x1, int y1, int x2, int y2) {
+  auto& cells = Active().cells;
+  for (int row = 1; row <= kTextRows; ++row) {
+    const int y = (row - 1) * CellHeight() + CellHeight() / 2;
+    if (y < y1 || y > y2) continue;
+    for (int column = 1; column <= text_columns_ && column <= kTextColumns; ++column) {
+      const int x = (column - 1) * CellWidth() + CellWidth() / 2;
+      if (x >= x1 && x <= x2) cells[CellIndex(row, column)] = TextCell{32, CellAttribute()};
+    }
+  }
+}
+
 void Display::PrintBlanks(int count) {
   const int blanks = count > 0 ? count % text_columns_ : 0;
   PrintText(std::string(static_cast<std::size_t>(blanks), ' '));

@@ -173,18 +173,46 @@ std::optional<std::string> LayOut(const PictureField& field, const PictureDigits
   return text;
 }
 
-std::string OverflowText(const PictureField& field, const PictureDigits& digits) {
-  std::string text = digits.negative ? "%-" : "%";
-  text += digits.whole.empty() ? "0" : digits.whole;
-  if (field.point != std::string_view::npos) text += '.' + digits.fraction;
+std::string OverflowWhole(const PictureDigits& digits) {
+  return (digits.negative ? "%-" : "%") + (digits.whole.empty() ? "0" : digits.whole);
+}
+
+// A value too wide for its picture is printed whole after a "%", as long as that takes at most
+// the picture's width and the two positions a value just too wide needs (the "%" and one more
+// digit): 123.45 in "##.#" is "%123.5". Anything wider would run over the next field on the row
+// or wrap into the rows below, so its decimals are rounded away first and then it goes to the
+// exponent form the calculator shows, "%1.5D+32".
+constexpr std::size_t kOverflowSpare = 2;
+
+std::string ExponentOverflow(double value, std::size_t limit) {
+  std::string text;
+  for (int significant = 16; significant >= 1; --significant) {
+    text = ExponentText(RoundToDigits(value, significant), 'D');
+    text = (text[0] == '-' ? "%-" : "%") + text.substr(1);
+    if (text.size() <= limit) break;
+  }
   return text;
+}
+
+std::string OverflowText(const PictureField& field, double value) {
+  const std::size_t limit = field.end - field.begin + kOverflowSpare;
+  std::string whole;
+  for (int decimals = field.decimals; decimals >= 0; --decimals) {
+    const PictureDigits digits = RoundForPicture(value, decimals);
+    whole = OverflowWhole(digits);
+    const bool point = field.point != std::string_view::npos && decimals == field.decimals;
+    std::string text = whole + (point || decimals > 0 ? '.' + digits.fraction : "");
+    if (text.size() <= limit) return text;
+  }
+  const std::string exponent = ExponentOverflow(value, limit);
+  return exponent.size() < whole.size() ? exponent : whole;
 }
 
 std::string FieldText(std::string_view picture, const PictureField& field, double value) {
   if (!std::isfinite(value)) return '%' + NonFiniteText(value).substr(1);
   const PictureDigits digits = RoundForPicture(value, field.decimals);
   const std::optional<std::string> number = LayOut(field, digits);
-  if (!number) return OverflowText(field, digits);
+  if (!number) return OverflowText(field, value);
   // Characters inside the field other than "#" and the point stay where they stand.
   std::string text;
   std::size_t next = 0;
@@ -273,22 +301,41 @@ std::string FormatPicture(std::string_view picture, double value) {
          std::string(picture.substr(field->end));
 }
 
-// Out-of-range texts such as "1D999" read as the largest double (or 0 when too small) rather
-// than an infinity, which would spread through every later result.
-double LeadingNumber(std::string_view text) {
+namespace {
+
+struct LeadingReading {
+  double value = 0;
+  bool overflow = false;  // beyond the largest double
+};
+
+LeadingReading ReadLeading(std::string_view text) {
   std::string compact;
   for (const char c : text) {
     if (c != ' ' && c != '\t') compact += c;
   }
   const std::optional<ScannedNumber> number = ScanNumber(compact);
-  if (!number) return 0;
-  double value = 0;
+  if (!number) return {};
+  LeadingReading reading;
   const char* begin = number->text.data();
-  const auto result = std::from_chars(begin, begin + number->text.size(), value);
+  const auto result = std::from_chars(begin, begin + number->text.size(), reading.value);
   if (result.ec == std::errc::result_out_of_range) {
-    value = number->order > 0 ? std::numeric_limits<double>::max() : 0.0;
+    reading.overflow = number->order > 0;
+    reading.value = reading.overflow ? std::numeric_limits<double>::max() : 0.0;
   }
-  return number->negative ? -value : value;
+  if (number->negative) reading.value = -reading.value;
+  return reading;
+}
+
+}  // namespace
+
+// Out-of-range texts such as "1D999" read as the largest double (or 0 when too small) rather
+// than an infinity, which would spread through every later result.
+double LeadingNumber(std::string_view text) {
+  return ReadLeading(text).value;
+}
+
+bool LeadingNumberOverflows(std::string_view text) {
+  return ReadLeading(text).overflow;
 }
 
 double RoundHalfEven(double value) {

@@ -28,6 +28,9 @@ std::string FormatPicture(std::string_view picture, double value);
 // The longest leading part of text that forms a number: blanks skipped, an optional sign,
 // digits, one point, an exponent with E or D. "" and non-numeric text read as 0.
 double LeadingNumber(std::string_view text);
+// Whether that number lies beyond the largest double ("1D999"), which LeadingNumber reads as
+// the largest double.
+bool LeadingNumberOverflows(std::string_view text);
 
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double value);

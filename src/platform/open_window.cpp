@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
+#include <vector>
+
+#include "platform/program_paths.h"
 
 namespace zav {
 namespace {
@@ -15,14 +17,8 @@ namespace fs = std::filesystem;
 // The build tree keeps the module beside the program; an installed program finds it in its
 // module directory.
 std::vector<fs::path> ModuleCandidates() {
-  std::vector<fs::path> candidates;
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) candidates.push_back(program.parent_path() / kWindowModuleName);
-#ifdef ZAV_MODULE_DIR
-  candidates.push_back(fs::path(ZAV_MODULE_DIR) / kWindowModuleName);
-#endif
-  return candidates;
+  if (ProgramDir().empty()) return {};
+  return {ProgramDir() / kWindowModuleName, InstalledModuleDir() / kWindowModuleName};
 }
 
 void* LoadModule() {

@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint8_t kDegreeSign = 248;
-constexpr int kJobTimeoutMs = 30000;
 constexpr int kProbeTimeoutMs = 2000;
 
 // A disk with no block left for us is a printer out of paper: the user can make room and wait.
@@ -70,10 +69,14 @@ void AppendToFile(const fs::path& file, std::string_view job) {
   if (failure != 0) Fail(kDeviceIoError, file.string(), failure);
 }
 
-void SendToCommand(const std::vector<std::string>& command, std::string_view job) {
+// False when the caller gave the job up while the command had it.
+bool SendToCommand(const std::vector<std::string>& command, std::string_view job, int timeout_ms,
+                   const std::function<bool()>& keep_waiting) {
   const std::string name = command.empty() ? std::string("command") : command.front();
-  const CommandRun run = RunCommand({command, job, kJobTimeoutMs, false, false});
+  const CommandRun run = RunCommand({command, job, timeout_ms, false, false, keep_waiting});
   switch (run.end) {
+    case CommandRun::End::kCancelled:
+      return false;
     case CommandRun::End::kNotStarted:
       Fail(kPrinterOffLineError, name, run.error_number);
     case CommandRun::End::kTimedOut:
@@ -85,6 +88,7 @@ void SendToCommand(const std::vector<std::string>& command, std::string_view job
         throw DeviceError(kDeviceFaultError,
                           "printer " + name + ": exit status " + std::to_string(run.exit_status));
   }
+  return true;
 }
 
 }  // namespace
@@ -104,7 +108,7 @@ bool SpoolerConfigured() {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') return true;
   }
-  const CommandRun run = RunCommand({{"lpstat", "-d"}, {}, kProbeTimeoutMs, true, true});
+  const CommandRun run = RunCommand({{"lpstat", "-d"}, {}, kProbeTimeoutMs, true, true, {}});
   return run.Succeeded() && run.output.find("system default destination:") != std::string::npos;
 }
 
@@ -168,15 +172,28 @@ void Printer::PrintFormFeed() {
   column_ = 1;
 }
 
-void Printer::EndJob() {
-  if (job_.empty()) return;
+bool Printer::EndJob(const std::function<bool()>& keep_waiting) {
+  if (job_.empty()) return true;
   const std::string job = std::move(job_);
   job_.clear();
   column_ = 1;
-  if (destination_.kind == PrinterDestination::Kind::kFile)
-    AppendToFile(destination_.file, job);
-  else
-    SendToCommand(destination_.command, job);
+  if (destination_.kind != PrinterDestination::Kind::kFile)
+    return SendToCommand(destination_.command, job, job_timeout_ms_, keep_waiting);
+  AppendToFile(destination_.file, job);
+  return true;
+}
+
+std::uint8_t StatusAfterFailure(int error_number) {
+  switch (error_number) {
+    case kDeviceTimeoutError:
+      return kPrinterBusy;
+    case kOutOfPaperError:
+      return kPrinterOutOfPaper;
+    case kPrinterOffLineError:
+      return kPrinterOffLine;
+    default:
+      return kPrinterMalfunction;
+  }
 }
 
 }  // namespace zav

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ inline constexpr std::uint8_t kPrinterOffLine = kPrinterNotBusy | kPrinterErrorB
 // The file's disk is full.
 inline constexpr std::uint8_t kPrinterOutOfPaper =
     kPrinterNotBusy | kPrinterOutOfPaperBit | kPrinterErrorBit;
+// Selected but busy: a spooler or command that did not finish with the job in time.
+inline constexpr std::uint8_t kPrinterBusy = kPrinterSelectedBit;
 // Set up wrongly: a destination that is a directory, an empty command.
 inline constexpr std::uint8_t kPrinterMalfunction =
     kPrinterNotBusy | kPrinterSelectedBit | kPrinterErrorBit;
@@ -35,7 +38,12 @@ inline constexpr int kOutOfPaperError = 27;      // the file's disk is full
 inline constexpr int kDeviceIoError = 57;        // writing the file failed otherwise
 inline constexpr int kPrinterOffLineError = 71;  // the file or program could not be opened
 
+// The status a failed job leaves behind, for the printer question that offers to try again:
+// out of paper, busy after a time-out, off line, else a malfunction.
+std::uint8_t StatusAfterFailure(int error_number);
+
 inline constexpr std::string_view kPrintFileName = "zavtrig.prn";
+inline constexpr int kJobTimeoutMs = 30000;
 inline constexpr int kPrintZoneWidth = 14;
 inline constexpr int kPrintLineWidth = 80;
 
@@ -82,12 +90,18 @@ class Printer {
   int Column() const { return column_; }
   const std::string& Job() const { return job_; }
 
-  // Hands the job to the destination and starts a new one. A failure raises a DeviceError with
-  // one of the numbers above; the job is dropped either way.
-  void EndJob();
+  // How long a spooler or command may take over a job before it is killed as a time-out.
+  void SetJobTimeout(int timeout_ms) { job_timeout_ms_ = timeout_ms; }
+
+  // Hands the job to the destination and starts a new one. While a spooler or command takes it,
+  // keep_waiting is asked every few milliseconds (see RunCommand); false from it gives the job
+  // up, and EndJob returns false. A failure raises a DeviceError with one of the numbers above;
+  // the job is dropped either way.
+  bool EndJob(const std::function<bool()>& keep_waiting = {});
 
  private:
   PrinterDestination destination_;
+  int job_timeout_ms_ = kJobTimeoutMs;
   std::string job_;
   int column_ = 1;
 };

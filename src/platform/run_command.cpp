@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -46,25 +47,53 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
-// Waits for the child until the deadline; a program that hangs is killed.
-void AwaitChild(pid_t pid, int timeout_ms, CommandRun& run) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+// The started program and whatever it started: killed as one process group, and the program
+// reaped, unless it ended by itself first. Also on the way out of an exception.
+class ChildGroup {
+ public:
+  explicit ChildGroup(pid_t pid) : pid_(pid) {}
+  ~ChildGroup() {
+    if (pid_ > 0) End();
+  }
+  ChildGroup(const ChildGroup&) = delete;
+  ChildGroup& operator=(const ChildGroup&) = delete;
+
+  void End() {
+    ::kill(-pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+  }
+  void Reaped() { pid_ = 0; }
+
+ private:
+  pid_t pid_;
+};
+
+// Waits for the child until the deadline or until the caller gives it up.
+void AwaitChild(pid_t pid, const CommandRequest& request, CommandRun& run) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(request.timeout_ms);
+  ChildGroup group(pid);
   int status = 0;
   while (true) {
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
     if (done < 0 && errno != EINTR) {
+      group.Reaped();  // not ours to wait for any more
       run.end = CommandRun::End::kSignalled;
       return;
     }
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      run.end = CommandRun::End::kTimedOut;
+    const bool timed_out = std::chrono::steady_clock::now() >= deadline;
+    if (timed_out || (request.keep_waiting && !request.keep_waiting())) {
+      group.End();
+      run.end = timed_out ? CommandRun::End::kTimedOut : CommandRun::End::kCancelled;
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  group.Reaped();
   run.end = WIFEXITED(status) ? CommandRun::End::kExited : CommandRun::End::kSignalled;
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
 }
@@ -97,10 +126,21 @@ int Spawn(const std::string& program, const CommandRequest& request, std::FILE* 
   else
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // The program gets the default actions of the signals we ignore ourselves.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   std::vector<std::string> words = request.words;
   std::vector<std::string> variables = Environment(request.c_locale);
-  const int failure = ::posix_spawn(&pid, program.c_str(), &actions, nullptr,
+  const int failure = ::posix_spawn(&pid, program.c_str(), &actions, &attributes,
                                     Pointers(words).data(), Pointers(variables).data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return failure;
 }
@@ -168,7 +208,7 @@ CommandRun RunCommand(const CommandRequest& request) {
     run.error_number = failure;
     return run;
   }
-  AwaitChild(pid, request.timeout_ms, run);
+  AwaitChild(pid, request, run);
   if (output) run.output = ReadBack(output.get());
   return run;
 }

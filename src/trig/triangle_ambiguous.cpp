@@ -7,15 +7,29 @@
 
 namespace zav {
 
+namespace {
+
+// The sine of the angle opposite t. When the swinging side is exactly the height it only
+// touches the base, at a right angle; the ten-digit pi puts sin 30 at .50000000002, so that
+// side comes out a hair short. A sine within this of 1 is that right angle.
+constexpr double kTangencyTolerance = 1e-9;
+
+double SineOppositeT(double k, double w, double t) {
+  const double x = t * std::sin(k) / w;
+  return std::fabs(x - 1) <= kTangencyTolerance ? 1 : x;
+}
+
+}  // namespace
+
 AmbiguousResult SolveAmbiguous(double k, double w, double t) {
   AmbiguousResult result;
   // An angle of 90 degrees or more must face the longest side.
   if (k >= kHalfPi && w <= t) return result;
-  if (w < t && w < t * std::sin(k)) {
+  const double x = SineOppositeT(k, w, t);
+  if (w < t && w < t * std::sin(k) && x != 1) {  // shorter than the height
     result.outcome = AmbiguousOutcome::kNoSolutionClearForm;
     return result;
   }
-  const double x = t * std::sin(k) / w;  // the sine of the angle opposite t
   if (x > 1) return result;
   const double p = x != 1 ? std::atan(x / std::sqrt(1 - x * x)) : kHalfPi;
   const double q = kPi - (k + p);

@@ -1,5 +1,6 @@
 #include "trig/triangle_cases.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,7 +19,9 @@ Part ThirdAngle(Part first, Part second) {
 
 std::optional<TriangleMessage> SolveThreeSides(TriangleWork& work) {
   TriangleParts& s = work.solution_1;
-  const double a = s.side_a, b = s.side_b, c = s.side_c;
+  // The angles do not depend on the size; scaled, no sum or square of huge sides overflows.
+  const double scale = ScaleForSquares(std::max({s.side_a, s.side_b, s.side_c}));
+  const double a = s.side_a * scale, b = s.side_b * scale, c = s.side_c * scale;
   if (c >= a && c >= b && a + b <= c) return TriangleMessage::kSideCTooLong;
   if (b >= a && b >= c && a + c <= b) return TriangleMessage::kSideBTooLong;
   if (a >= c && a >= b && b + c <= a) return TriangleMessage::kSideATooLong;
@@ -138,6 +141,21 @@ CaseSolve FindCase(std::span<const CaseEntry> table, int given_mask) {
 CaseSolve FindTriangleCase(int given_mask) {
   const CaseSolve general = FindCase(kCases, given_mask);
   return general != nullptr ? general : FindRightTriangleCase(given_mask);
+}
+
+double ScaleForSquares(double longest) {
+  if (!std::isfinite(longest) || longest <= 0) return 1;
+  int exponent = 0;
+  std::frexp(longest, &exponent);
+  return std::ldexp(1.0, -exponent);
+}
+
+std::optional<double> RootOfSquares(double x, double y, int sign) {
+  const double scale = ScaleForSquares(std::max(std::fabs(x), std::fabs(y)));
+  const double xs = x * scale, ys = y * scale;
+  const double square = xs * xs + sign * (ys * ys);
+  if (!(square > 0)) return std::nullopt;
+  return std::sqrt(square) / scale;
 }
 
 double AngleFromCosine(double cosine) {

@@ -33,6 +33,15 @@ CaseSolve FindTriangleCase(int given_mask);
 // The right-triangle cases, where two given parts and the right angle at C fix the triangle.
 CaseSolve FindRightTriangleCase(int given_mask);
 
+// A power of two that brings a length near 1, for squaring sides of any size: 10^200 squared is
+// beyond a double, its scaled square is not, and scaling by a power of two changes no digit.
+// 1 for a length that is not positive or not finite.
+double ScaleForSquares(double longest);
+
+// The root of x² + y² (sign 1) or x² - y² (sign -1), squared after scaling, so that it is found
+// wherever it is a double itself; empty when the square is not positive.
+std::optional<double> RootOfSquares(double x, double y, int sign);
+
 // An angle from its cosine; a negative cosine gives the obtuse angle.
 double AngleFromCosine(double cosine);
 

@@ -3,8 +3,9 @@
 // fits between the three sides.
 
 #include <cmath>
+#include <limits>
 
-#include "trig/triangle_solver.h"
+#include "trig/triangle_cases.h"
 
 namespace zav {
 
@@ -13,7 +14,8 @@ TriangleCircleValues TriangleCircles(const TriangleParts& solution) {
   const double half_b = s.side_b / 2;
   const double centre_offset =
       s.side_c * std::cos(s.angle_b) / (2 * std::sin(s.angle_a + s.angle_b));
-  const double circumscribed_radius = std::sqrt(half_b * half_b + centre_offset * centre_offset);
+  const double circumscribed_radius =
+      RootOfSquares(half_b, centre_offset, 1).value_or(std::numeric_limits<double>::quiet_NaN());
   const double half_b_angle = s.angle_b / 2;
   const double half_c_angle = s.angle_c / 2;
   const double inscribed_radius = s.side_a * std::sin(half_b_angle) * std::sin(half_c_angle) /

@@ -88,13 +88,15 @@ void ShowTriangleSolution(App& app, const TriangleResult& result) {
   ResultColour(app);
   const SketchScale scale = SketchScaleFor(state, result.solution_1);
   DrawSolvedTriangle(app, result.solution_1, scale, kFirstSketchX);
+  // The labels first: the blank that ends "Area = " shares a cell with the first position of
+  // the area, where an area too large for its picture shows its "%".
+  state.current_layout = kCircleLabels;
+  DrawTextList(app);
   ShowCircles(app, result.solution_1, kFirstColumn);
   if (result.two_solutions) DrawSolvedTriangle(app, result.solution_2, scale, kSecondSketchX);
   NormalColour(app);
   ShowParts(app, result, result.solution_1, kFirstColumn);
   ResultColour(app);
-  state.current_layout = kCircleLabels;
-  DrawTextList(app);
   if (result.parts_entered > 3) ShowWarning(app);
   if (result.two_solutions) ShowSecondSolution(app, result);
 }

@@ -14,10 +14,12 @@ using Outcome = std::optional<TriangleMessage>;
 constexpr Outcome kSolved = std::nullopt;
 constexpr Outcome kNotATriangle = TriangleMessage::kNotATriangle;
 
-// A side from the square of its length; a square that is not positive leaves no triangle.
-bool SideFromSquare(double square, double& side) {
-  if (square <= 0) return false;
-  side = std::sqrt(square);
+// A side by Pythagoras from two others: the hypotenuse from the legs (sign 1), or a leg from
+// the hypotenuse and the other leg (sign -1). A square that is not positive leaves no triangle.
+bool SideFromSquares(double x, double y, int sign, double& side) {
+  const std::optional<double> root = RootOfSquares(x, y, sign);
+  if (!root) return false;
+  side = *root;
   return true;
 }
 
@@ -30,21 +32,21 @@ void AnglesFromLegs(TriangleParts& s) {
 
 Outcome SolveLegs(TriangleWork& work) {
   TriangleParts& s = work.solution_1;
-  if (!SideFromSquare(s.side_a * s.side_a + s.side_b * s.side_b, s.side_c)) return kNotATriangle;
+  if (!SideFromSquares(s.side_a, s.side_b, 1, s.side_c)) return kNotATriangle;
   AnglesFromLegs(s);
   return kSolved;
 }
 
 Outcome SolveSideAHypotenuse(TriangleWork& work) {
   TriangleParts& s = work.solution_1;
-  if (!SideFromSquare(s.side_c * s.side_c - s.side_a * s.side_a, s.side_b)) return kNotATriangle;
+  if (!SideFromSquares(s.side_c, s.side_a, -1, s.side_b)) return kNotATriangle;
   AnglesFromLegs(s);
   return kSolved;
 }
 
 Outcome SolveSideBHypotenuse(TriangleWork& work) {
   TriangleParts& s = work.solution_1;
-  if (!SideFromSquare(s.side_c * s.side_c - s.side_b * s.side_b, s.side_a)) return kNotATriangle;
+  if (!SideFromSquares(s.side_c, s.side_b, -1, s.side_a)) return kNotATriangle;
   AnglesFromLegs(s);
   return kSolved;
 }
@@ -86,7 +88,7 @@ Outcome SolveAngleBSideA(TriangleWork& work) {
   if (s.angle_b >= kHalfPi) return TriangleMessage::kAngleBNotAcute;
   s.side_c = s.side_a / std::cos(s.angle_b);
   if (!(s.side_a < s.side_c)) return kNotATriangle;
-  if (!SideFromSquare(s.side_c * s.side_c - s.side_a * s.side_a, s.side_b)) return kNotATriangle;
+  if (!SideFromSquares(s.side_c, s.side_a, -1, s.side_b)) return kNotATriangle;
   s.angle_a = std::abs(std::atan(s.side_a / s.side_b));
   s.angle_c = kHalfPi;
   return kSolved;
@@ -98,7 +100,7 @@ Outcome SolveAngleBSideB(TriangleWork& work) {
   s.angle_c = kHalfPi;
   s.angle_a = s.angle_c - s.angle_b;
   s.side_a = s.side_b * std::tan(s.angle_a);
-  if (!SideFromSquare(s.side_a * s.side_a + s.side_b * s.side_b, s.side_c)) return kNotATriangle;
+  if (!SideFromSquares(s.side_a, s.side_b, 1, s.side_c)) return kNotATriangle;
   return kSolved;
 }
 

@@ -91,11 +91,22 @@ bool IsRealTriangle(const TriangleParts& solution) {
   return true;
 }
 
+// Sides of 10^300 are doubles, the area they enclose is not; the screen must not show "inf".
+bool CirclesAreFinite(const TriangleParts& solution) {
+  const TriangleCircleValues circles = TriangleCircles(solution);
+  return std::isfinite(circles.circumscribed_diameter) &&
+         std::isfinite(circles.inscribed_diameter) && std::isfinite(circles.area);
+}
+
 std::optional<TriangleMessage> SolvedCaseFailure(const TriangleWork& work) {
   if (InteriorAnglesOver180(work.solution_1)) return TriangleMessage::kInteriorAngles;
   if (!IsRealTriangle(work.solution_1)) return TriangleMessage::kNotATriangle;
   if (work.two_solutions && !IsRealTriangle(work.solution_2)) {
     return TriangleMessage::kNotATriangle;
+  }
+  if (!CirclesAreFinite(work.solution_1) ||
+      (work.two_solutions && !CirclesAreFinite(work.solution_2))) {
+    return TriangleMessage::kNotFinite;
   }
   return std::nullopt;
 }
@@ -135,7 +146,7 @@ int PartBit(Part part) {
 }
 
 std::string_view TriangleMessageText(TriangleMessage message) {
-  constexpr std::array<std::string_view, 15> kTexts = {
+  constexpr std::array<std::string_view, 16> kTexts = {
       "Entered Angles greater than 180 degrees",
       "Angle A greater than 180 degrees",
       "Angle B greater than 180 degrees",
@@ -150,7 +161,8 @@ std::string_view TriangleMessageText(TriangleMessage message) {
       "Angle B is 90 degrees or greater",
       "Insufficient Data Entered",
       "Data entered will not form a Triangle",
-      "Interior Angles not equal to 180 degrees"};
+      "Interior Angles not equal to 180 degrees",
+      "Result is not a finite number"};
   return kTexts[static_cast<int>(message)];
 }
 

@@ -55,6 +55,7 @@ enum class TriangleMessage {
   kInsufficientData,
   kNotATriangle,  // the message of every failure that has no message of its own
   kInteriorAngles,
+  kNotFinite,  // sides that fit a double, but an area or diameter beyond it
 };
 
 std::string_view TriangleMessageText(TriangleMessage message);

@@ -118,6 +118,29 @@ TEST(ShowLength, UnitFactorPictureSuffixAndMarker) {
   EXPECT_EQ(ShowAt(text, 12.34, ShowLength).row, "           12.3 in.<<");
 }
 
+// However large, a length stays on its row and in its field: the picture's overflow form,
+// shortened to an exponent where the digits would not fit.
+TEST(ShowLength, AHugeLengthStaysInItsField) {
+  const struct {
+    double value;
+    double unit_factor;
+    const char* row;
+  } cases[] = {
+      {12345.6, 1, "         %12345.60000 in."}, {1e32, 1, "         %1D+32 in."},
+      {1e300, 1, "         %1D+300 in."},        {-1.234567e20, 1, "         %-1.2346D+20 in."},
+      {1e306, 25.4, "         %2.54D+307 in."},
+  };
+  for (const auto& c : cases) {
+    HeadlessApp h("", {9});
+    h.Start();
+    h.app.state.unit_factor = c.unit_factor;
+    h.app.state.length_picture = "####.#####";
+    h.app.state.unit_suffix = " in.";
+    EXPECT_EQ(ShowAt(h, c.value, ShowLength).row, c.row) << c.value;
+    EXPECT_EQ(h.Row(7), "") << c.value;  // nothing wrapped into the next row
+  }
+}
+
 TEST(ShowLength, NoValuePrintsNothingButResetsKeyAndColour) {
   HeadlessApp h("", {9});
   h.Start();

@@ -57,7 +57,7 @@ TEST(EvaluatorNamedAngles, AreAskedForAsArgumentOrInBrackets) {
   EXPECT_NEAR(LeadingNumber(Evaluate("sin A1", {}, host).text), 0.5, 1e-9);
   EXPECT_NEAR(LeadingNumber(Evaluate("2*sin(A1)", {}, host).text), 1, 1e-9);
   const EvalResult bracket = Evaluate("[B]", {}, host);  // read in the entry mode: 30 deg 30 min
-  EXPECT_EQ(bracket.text, "30.30");
+  EXPECT_NEAR(LeadingNumber(bracket.text), 30.5 * 3.141592654 / 180, 1e-15);
   EXPECT_TRUE(bracket.angle_result);
   EXPECT_EQ(host.asked, (Texts{"A1", "A1", "B"}));
 }
@@ -116,8 +116,9 @@ TEST(EvaluatorFlags, TellComputedValuesAndAngles) {
     bool angle_result;
   };
   const Case cases[] = {
-      {"2*3", true, false},   {"12.5", false, false}, {"pi", true, false},
-      {"(2+3)", true, false}, {"[30]*2", true, true}, {"[30]", false, true},
+      {"2*3", true, false},     {"12.5", false, false},       {"pi", true, false},
+      {"(2+3)", true, false},   {"[30]*2", true, true},       {"[30]", true, true},
+      {"sin[30]", true, false}, {"sin[30]*[30]", true, true}, {"asin(sin[30])", true, false},
   };
   for (const Case& c : cases) {
     FakeEvaluatorHost host;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../support/golden.h"
@@ -115,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Inside brackets the evaluator gives radians already.
         AngleCase{"[23.32.15] * 2<Enter>", 0, "A", 2 * Radians(23, 32, 15)},
         AngleCase{"[30]<Enter>", 0, "A", Radians(30)},
+        // A sine of a bracketed angle is a plain number, decimal degrees here like sin30.
+        AngleCase{"sin[30]<Enter>", 0, "A", Radians(std::sin(Radians(30)))},
+        AngleCase{"atan(tan[30.30])<Enter>", 0, "A", Radians(30, 30)},
         AngleCase{"270<Enter>", 0, "E", Radians(270)}, AngleCase{"<Enter>", 0, "A", kNotEntered},
         // A refused angle is typed again.
         AngleCase{"180<Enter>x170<Enter>", 0, "A", Radians(170)}));
@@ -175,7 +179,30 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"2*3.5<Enter>", 0, " 7"}, NumberCase{"(1+2)*4<Enter>", 0, " 12"},
                     // Not one number after evaluation: refused, and typed again.
                     NumberCase{"1.2.3<Enter>x3<Enter>", 0, "3"},
-                    NumberCase{"[3]<Enter>x4<Enter>", 0, "4"}));
+                    // A bracketed angle is its radians: 3 x 3.141592654 / 180.
+                    NumberCase{"[3]<Enter>", 0, " 5.235987756666667D-02"},
+                    NumberCase{"1e3<Enter>", 0, "1e3"}));
+
+// A number field takes bracketed angles as their radians, like every other field.
+TEST(EnterNumber, TakesBracketedAngles) {
+  struct Case {
+    const char* script;
+    double value;
+  };
+  const Case cases[] = {
+      {"[30]*2<Enter>", 2 * Radians(30)},
+      {"10*sin[30.30]<Enter>", 10 * std::sin(Radians(30, 30))},
+      {"sqr([3]*[3])<Enter>", Radians(3)},
+  };
+  for (const Case& c : cases) {
+    Form form(c.script);
+    form.Field(5, "Side a =");
+    EnterNumber(form.h.app);
+    EXPECT_NEAR(LeadingNumber(form.state().result_text), c.value, 1e-12) << c.script;
+    EXPECT_EQ(form.h.Row(5).find("Data entry error"), std::string::npos) << c.script;
+    EXPECT_EQ(form.state().entry_error_flag, 0) << c.script;
+  }
+}
 
 // The field's letter on the sketch is bright while the field is edited, dim again afterwards.
 TEST(EnterNumber, HighlightsTheFieldsLabels) {

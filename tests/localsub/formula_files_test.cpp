@@ -3,9 +3,15 @@
 
 #include "localsub/formula_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,10 +103,22 @@ TEST(FormatLibraryFile, EveryItemQuotedOnACrLfLine) {
 }
 
 TEST(FormatLibraryFile, RefusesWhatCouldNotBeReadBack) {
-  EXPECT_EQ(FormatLibraryFile(FormulaLibrary{{{"A", "3\"4"}}}).error().message,
-            LibraryMessage::kQuoteInFormula);
+  for (const char* text : {"3,\"4", "\"34", " 3\"4", "3\"4 "}) {
+    const LibraryResult<std::string> refused = FormatLibraryFile(FormulaLibrary{{{"A", text}}});
+    ASSERT_FALSE(refused.ok()) << text;
+    EXPECT_EQ(refused.error().message, LibraryMessage::kQuoteInFormula) << text;
+  }
   EXPECT_EQ(FormatLibraryFile(FormulaLibrary{{{"end", "1"}, {"B", "2"}}}).error().message,
             LibraryMessage::kEndAsItem);
+}
+
+// A quote inside a hand-written line cannot be quoted, but unquoted it reads back the same.
+TEST(FormatLibraryFile, AnInnerQuoteGoesOutUnquotedAndReadsBackTheSame) {
+  const FormulaMenu menu{{{"ab\"c", "abc.frm"}, {"x", "x.frm"}}};
+  const LibraryResult<std::string> text = FormatLibraryFile(menu);
+  ASSERT_TRUE(text.ok()) << text.error().Text();
+  EXPECT_EQ(text.value(), "\"menu\"\r\nab\"c\r\n\"abc.frm\"\r\n\"x\"\r\n\"x.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(ParseLibraryItems(SplitLibraryItems(text.value())).value(), LibraryContents(menu));
 }
 
 struct NameCase {
@@ -150,9 +168,14 @@ TEST(FormulaEntries, AddChecksRoomQuotesAndEnd) {
   EXPECT_EQ(library.formulas.size(), kLibraryPairLimit);
 }
 
-TEST(FormulaEntries, SplitAtTheLastEquals) {
+// The editor offers "name = text"; the text's own "=" stays in the text.
+TEST(FormulaEntries, SplitAtTheEqualsBetweenNameAndText) {
   EXPECT_EQ(SplitFormulaEntry("VOL  = 3*4*5"), (Formula{"VOL", " 3*4*5"}));
-  EXPECT_EQ(SplitFormulaEntry("A = B = 2"), (Formula{"A = B", " 2"}));
+  EXPECT_EQ(SplitFormulaEntry("N = 2=3"), (Formula{"N", " 2=3"}));
+  EXPECT_EQ(SplitFormulaEntry("A = B = 2"), (Formula{"A", " B = 2"}));
+  EXPECT_EQ(SplitFormulaEntry("a=b = 3"), (Formula{"a=b", " 3"}));
+  EXPECT_EQ(SplitFormulaEntry("VOL=3*4"), (Formula{"VOL", "3*4"}));
+  EXPECT_EQ(SplitFormulaEntry("VOL =3*4"), (Formula{"VOL", "3*4"}));
   EXPECT_EQ(SplitFormulaEntry("3*4"), (Formula{"", "3*4"}));
   EXPECT_EQ(SplitFormulaEntry(""), (Formula{"", ""}));
 }
@@ -190,6 +213,45 @@ TEST_F(LibraryFiles, MissingLibraryIsNotFoundAndNotCreated) {
   EXPECT_EQ(read.error().Text(), "File NOT found, press any key to continue");
   EXPECT_TRUE(dir_.Names().empty());
   EXPECT_EQ(ReadLibraryFile("../abc.frm", Dir()).error().message, LibraryMessage::kInvalidName);
+}
+
+// None of these may hold the key loop: a pipe nobody writes to, an endless device, a file far
+// larger than any library. Each is refused with its reason, as the menu or as a library.
+TEST_F(LibraryFiles, FilesThatAreNoPlainSmallFileAreRefusedAtOnce) {
+  struct Case {
+    const char* label;
+    void (*make)(const std::filesystem::path& path);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"named pipe",
+       [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "Library file can not be read: Not a regular file"},
+      {"link to /dev/zero",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "Library file can not be read: Not a regular file"},
+      {"directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       "Library file can not be read: Is a directory"},
+      {"over 16 MiB",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p) << "form\r\nend\r\n";
+         std::filesystem::resize_file(p, (16u << 20) + 1);
+       },
+       "Library file can not be read: File too large"},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"formula", "abc.frm"}) {
+      const std::filesystem::path path = Dir() / name;
+      c.make(path);
+      const LibraryResult<LibraryContents> read = ReadLibraryFile(name, Dir());
+      ASSERT_FALSE(read.ok()) << c.label << ", " << name;
+      EXPECT_EQ(read.error().Text(), c.reason) << c.label << ", " << name;
+      std::filesystem::remove(path);
+    }
+  }
+  dir_.Write("abc.frm", "form\r\nA\r\n" + std::string(16u << 20, '1') + "\r\nend\r\n");
+  EXPECT_EQ(ReadLibraryFile("abc.frm", Dir()).error().Text(),
+            "Library file can not be read: File too large");
 }
 
 TEST_F(LibraryFiles, HandWrittenLfLibraryReadsAndIsWrittenBackQuoted) {
@@ -238,6 +300,13 @@ TEST_F(LibraryFiles, ForeignFilesAreLeftUntouched) {
   EXPECT_EQ(dir_.Read("formula"), "");
 }
 
+TEST_F(LibraryFiles, AHandWrittenLineWithAQuoteDoesNotBlockANewLibrary) {
+  dir_.Write("formula", "menu\r\nab\"c,abc.frm\r\nend\r\n");
+  ASSERT_FALSE(AddLibrary("xyz", Dir()));
+  EXPECT_EQ(dir_.Read("formula"),
+            "\"menu\"\r\nab\"c\r\n\"abc.frm\"\r\n\"xyz\"\r\n\"xyz.frm\"\r\n\"end\"\r\n");
+}
+
 TEST_F(LibraryFiles, InvalidNameTouchesNothing) {
   for (const char* name : {"../evil", "-x", "a\"b", "."}) {
     EXPECT_EQ(AddLibrary(name, Dir())->message, LibraryMessage::kInvalidName) << name;
@@ -259,36 +328,57 @@ TEST_F(LibraryFiles, TwentyEighthLibraryIsRefused) {
 TEST_F(LibraryFiles, DeleteRemovesThePairAndItsFileOnly) {
   dir_.Write("formula", "menu\r\na\r\na.frm\r\nabc\r\nabc.frm\r\nz\r\nz.frm\r\nend\r\n");
   for (const char* file : {"a.frm", "abc.frm", "z.frm"}) dir_.Write(file, "form\r\nend\r\n");
-  ASSERT_FALSE(DeleteLibrary("ABC.FRM", Dir()));
+  ASSERT_FALSE(DeleteLibrary(1, {"abc", "abc.frm"}, Dir()));
   EXPECT_EQ(dir_.Read("formula"),
             "\"menu\"\r\n\"a\"\r\n\"a.frm\"\r\n\"z\"\r\n\"z.frm\"\r\n\"end\"\r\n");
   EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "a.frm", "z.frm"}));
-  EXPECT_EQ(DeleteLibrary("abc.frm", Dir())->message, LibraryMessage::kFileNotFound);
+  EXPECT_EQ(DeleteLibrary(1, {"abc", "abc.frm"}, Dir())->message, LibraryMessage::kFileNotFound);
+}
+
+// Two entries share abc.frm: the one picked goes, and the file stays for the other.
+TEST_F(LibraryFiles, DeleteTakesThePickedEntryAndKeepsAFileAnotherEntryNames) {
+  dir_.Write("formula", "menu\r\none\r\nabc.frm\r\ntwo\r\nabc.frm\r\nthree\r\nx.frm\r\nend\r\n");
+  dir_.Write("abc.frm", "form\r\nend\r\n");
+  dir_.Write("x.frm", "form\r\nend\r\n");
+  ASSERT_FALSE(DeleteLibrary(1, {"two", "abc.frm"}, Dir()));
+  EXPECT_EQ(dir_.Read("formula"),
+            "\"menu\"\r\n\"one\"\r\n\"abc.frm\"\r\n\"three\"\r\n\"x.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "abc.frm", "x.frm"}));
+  // A menu changed since it was listed: the entry is found by its name and file.
+  ASSERT_FALSE(DeleteLibrary(0, {"three", "x.frm"}, Dir()));
+  EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"one\"\r\n\"abc.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "abc.frm"}));
+  ASSERT_FALSE(DeleteLibrary(0, {"one", "abc.frm"}, Dir()));
+  EXPECT_EQ(dir_.Names(), std::set<std::string>{"formula"});
 }
 
 TEST_F(LibraryFiles, DeleteOfAMissingFileStillRemovesThePair) {
   dir_.Write("formula", kAbcMenu);
-  ASSERT_FALSE(DeleteLibrary("abc.frm", Dir()));
+  ASSERT_FALSE(DeleteLibrary(0, {"abc", "abc.frm"}, Dir()));
   EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"end\"\r\n");
 }
 
-TEST_F(LibraryFiles, DeleteRefusesFilesThatAreNoLibraryOfAValidName) {
-  const std::filesystem::path victim = Dir() / "sub" / "victim.frm";
+// Every broken entry can leave the menu; a file that is no library of a valid name stays.
+TEST_F(LibraryFiles, DeleteTakesABrokenEntryOutOfTheMenuButLeavesItsFile) {
   std::filesystem::create_directory(Dir() / "sub");
   dir_.Write("sub/victim.frm", "form\r\nend\r\n");
+  dir_.Write("victim.frm", "form\r\nend\r\n");
   dir_.Write("notes.frm", "not a library\r\n");
   dir_.Write("notes.txt", "form\r\nend\r\n");
-  const std::string menu =
-      "menu\r\nv\r\nsub/victim.frm\r\nu\r\n../"
-      "victim.frm\r\nn\r\nnotes.frm\r\nt\r\nnotes.txt\r\nend\r\n";
-  dir_.Write("formula", menu);
-  EXPECT_EQ(DeleteLibrary("sub/victim.frm", Dir())->message, LibraryMessage::kInvalidName);
-  EXPECT_EQ(DeleteLibrary("../victim.frm", Dir())->message, LibraryMessage::kInvalidName);
-  EXPECT_EQ(DeleteLibrary("notes.txt", Dir())->message, LibraryMessage::kInvalidName);
-  EXPECT_EQ(DeleteLibrary("notes.frm", Dir())->message, LibraryMessage::kNotLibraryFile);
-  EXPECT_EQ(dir_.Read("formula"), menu);
-  EXPECT_TRUE(std::filesystem::exists(victim));
-  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "sub", "notes.frm", "notes.txt"}));
+  std::filesystem::create_directory(Dir() / "dir.frm");
+  ASSERT_EQ(::mkfifo((Dir() / "pipe.frm").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", Dir() / "zero.frm");
+  const std::vector<MenuEntry> broken = {
+      {"v", "sub/victim.frm"}, {"u", "../victim.frm"}, {"n", "notes.frm"}, {"t", "notes.txt"},
+      {"d", "dir.frm"},        {"p", "pipe.frm"},      {"z", "zero.frm"}};
+  ASSERT_FALSE(WriteLibraryFile("formula", FormulaMenu{broken}, Dir()));
+  for (const MenuEntry& entry : broken) {
+    ASSERT_FALSE(DeleteLibrary(0, entry, Dir())) << entry.file;
+  }
+  EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Read("sub/victim.frm"), "form\r\nend\r\n");
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "sub", "victim.frm", "notes.frm",
+                                                 "notes.txt", "dir.frm", "pipe.frm", "zero.frm"}));
 }
 
 TEST_F(LibraryFiles, FullDiskLeavesTheOldLibraryAndNoTemporaryFile) {
@@ -340,6 +430,50 @@ TEST_F(LibraryFiles, FailedRenameRemovesTheTemporaryFile) {
   EXPECT_EQ(failed->message, LibraryMessage::kNotWritten);
   EXPECT_EQ(dir_.Names(), std::set<std::string>{"x.frm"});
   EXPECT_EQ(dir_.Read("x.frm/keep"), "k");
+}
+
+// Only regular files of the rewrite's own pattern that no writer holds locked are its stale ones.
+TEST_F(LibraryFiles, ARewriteRemovesOnlyItsOwnStaleTemporaryFiles) {
+  for (const char* name :
+       {".abc.frm.Ab12Cd", ".abc.frm.Held12", ".abc.frm.Ab12C", ".abc.frm.Ab12Cd7",
+        ".abc.frm.Ab-2Cd", "abc.frm.Ab12Cd", ".formula.Ab12Cd", "victim"})
+    dir_.Write(name, "half");
+  std::filesystem::create_symlink(Dir() / "victim", Dir() / ".abc.frm.Sym1Cd");
+  std::filesystem::create_directory(Dir() / ".abc.frm.Dir1Cd");
+  const int held = ::open((Dir() / ".abc.frm.Held12").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);  // a save under way in another program
+  ASSERT_FALSE(WriteLibraryFile("abc.frm", FormulaLibrary{}, Dir()));
+  ::close(held);
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"abc.frm", ".abc.frm.Held12", ".abc.frm.Ab12C",
+                                                 ".abc.frm.Ab12Cd7", ".abc.frm.Ab-2Cd",
+                                                 "abc.frm.Ab12Cd", ".formula.Ab12Cd", "victim",
+                                                 ".abc.frm.Sym1Cd", ".abc.frm.Dir1Cd"}));
+  EXPECT_EQ(dir_.Read("victim"), "half");
+}
+
+// A writer killed half-way (kill -9) leaves its temporary file; while it lived the file was its.
+TEST_F(LibraryFiles, AKilledWritersTemporaryFileGoesAtTheNextSave) {
+  const std::filesystem::path temporary = Dir() / ".formula.Kill9x";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(fd, "\"menu\"\r\n", 8) != 8) ::_exit(1);
+    if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char signal_byte = 0;
+  ASSERT_EQ(::read(ready[0], &signal_byte, 1), 1);
+  ASSERT_FALSE(AddLibrary("abc", Dir()));
+  EXPECT_TRUE(std::filesystem::exists(temporary)) << "taken from a live writer";
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_FALSE(AddLibrary("xyz", Dir()));
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "abc.frm", "xyz.frm"}));
 }
 
 TEST_F(LibraryFiles, RewriteKeepsTheFilesPermissions) {

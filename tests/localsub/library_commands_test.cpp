@@ -5,6 +5,7 @@
 #include "localsub/library_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <set>
@@ -138,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 "<Enter>", "      sub"}),
     [](const testing::TestParamInfo<FileProblem>& param) { return param.param.label; });
 
+// A pipe nobody writes to, as the menu or as a library: its reason at once, no wait on it.
+TEST_F(Library, ANamedPipeIsNamedAndNeverWaitedOn) {
+  ASSERT_EQ(::mkfifo((dir_.Path() / "formula").c_str(), 0600), 0);
+  Start("");
+  RunUntilScriptEnds(GetFormula);
+  EXPECT_EQ(Row(10), "      Library file can not be read: Not a regular file");
+  std::filesystem::remove(dir_.Path() / "formula");
+  dir_.Write("formula", kMenuAbc);
+  ASSERT_EQ(::mkfifo((dir_.Path() / "abc.frm").c_str(), 0600), 0);
+  Start("<Enter>");
+  RunUntilScriptEnds(EditFormula);
+  EXPECT_EQ(Row(10), "      Library file can not be read: Not a regular file");
+}
+
 TEST_F(Library, AnEmptyLibrarySendsTheUserToF2) {
   dir_.Write("formula", kMenuAbc);
   dir_.Write("abc.frm", "form\r\nend\r\n");
@@ -198,6 +213,19 @@ TEST_F(Library, AnEditWithoutEqualsKeepsTheFormulaUnderAnEmptyName) {
             "\"form\"\r\n\"\"\r\n\"3*4*5\"\r\n\"F2\"\r\n\"2\"\r\n\"end\"\r\n");
 }
 
+// The library is written by hand, unquoted: a rewrite would quote it.
+TEST_F(Library, AnEditLeftAsItWasWritesNothingAndAFormulasOwnEqualsStays) {
+  const std::string by_hand = "form\r\nN\r\n2=3\r\nend\r\n";
+  dir_.Write("formula", kMenuAbc);
+  dir_.Write("abc.frm", by_hand);
+  Start("<Enter><Enter><Enter>");
+  EditFormula(h_->app);
+  EXPECT_EQ(dir_.Read("abc.frm"), by_hand);
+  Start("<Enter><Enter><End><Bksp>4<Enter>");
+  EditFormula(h_->app);
+  EXPECT_EQ(dir_.Read("abc.frm"), "\"form\"\r\n\"N\"\r\n\"2=4\"\r\n\"end\"\r\n");
+}
+
 TEST_F(Library, ABadOrKnownLibraryNameIsRefusedAndAskedAgain) {
   dir_.Write("formula", kMenuAbc);
   dir_.Write("abc.frm", LibraryOf(1));
@@ -230,6 +258,18 @@ TEST_F(Library, ALibraryWhoseFileIsGoneCanStillBeDeleted) {
   DeleteLibrary(h_->app);
   EXPECT_EQ(dir_.Read("formula"), "\"menu\"\r\n\"L2\"\r\n\"L2.frm\"\r\n\"end\"\r\n");
   EXPECT_EQ(dir_.Names(), (std::set<std::string>{"formula", "L2.frm"}));
+}
+
+// "two" is picked from the list: it goes, "one" stays, and so does the file they shared.
+TEST_F(Library, F9DeletesTheEntryPickedEvenWhenAnotherNamesTheSameFile) {
+  dir_.Write("formula", "menu\r\none\r\nabc.frm\r\ntwo\r\nabc.frm\r\nthree\r\nx.frm\r\nend\r\n");
+  dir_.Write("abc.frm", LibraryOf(1));
+  dir_.Write("x.frm", LibraryOf(1));
+  Start("x<Enter>");
+  DeleteLibrary(h_->app);
+  EXPECT_EQ(dir_.Read("formula"),
+            "\"menu\"\r\n\"one\"\r\n\"abc.frm\"\r\n\"three\"\r\n\"x.frm\"\r\n\"end\"\r\n");
+  EXPECT_EQ(dir_.Read("abc.frm"), LibraryOf(1));
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/file_size_limit.h"
 #include "../support/headless_app.h"
+#include "../support/temp_dir.h"
+#include "../support/working_dir.h"
+#include "main/restart.h"
+#include "main/wait_key.h"
+#include "platform/dump.h"
 #include "platform/printer.h"
 
 namespace zav {
@@ -176,6 +184,112 @@ TEST_F(PrintScreenJob, OnTheBoltHoleListingTheFunctionPrints) {
   EXPECT_FALSE(std::filesystem::exists(sheet_));
   EXPECT_EQ(h.app.state.pending_event, kSolutionPrintEvent);
   EXPECT_EQ(h.app.state.job_id, 55);
+}
+
+// A printer that fails while it prints: the failure is a printer question in the dialog, never
+// the fatal screen, and the screen and its solution are there again afterwards.
+class FailedPrint : public testing::Test {
+ protected:
+  void SetUp() override { setenv("ZAVTRIG_CLOCK", "1993-01-31 13:05:09", 1); }
+  void TearDown() override {
+    unsetenv("ZAVTRIG_PRINTER");
+    unsetenv("ZAVTRIG_CLOCK");
+  }
+  // A screen with something on the dialog's row, to be given back.
+  static void ShowSolution(HeadlessApp& h) {
+    h.Start();
+    h.display.MoveCursor(kDialogRow, 1);
+    h.display.PrintText("SOLVED  a = 3.0000  b = 4.0000  c = 5.0000");
+    h.app.state.print_rows = kDialogRow;
+  }
+  // The screen below row 1, where the job field leaves its editor's indicator.
+  static std::string BelowIndicator(const HeadlessApp& h) {
+    const std::string dump = ScreenDump(h.display);
+    return dump.substr(dump.find('\n'));
+  }
+  testing_support::TempDir dir_;
+};
+
+TEST_F(FailedPrint, EachFailureAsksItsQuestionAndACancelGivesTheScreenBack) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  dir_.Write("big.prn", std::string(4096, 'x'));
+  struct Case {
+    std::string printer;
+    const char* question;
+    int answer_column;
+  };
+  const Case cases[] = {
+      {"|false", "Printer MALFUNCTION, CANCEL Y/N = ", 58},
+      {"|sh -c \"exit 3\"", "Printer MALFUNCTION, CANCEL Y/N = ", 58},
+      {"|sh -c \"kill -9 $$\"", "Printer MALFUNCTION, CANCEL Y/N = ", 58},
+      {"/dev/full", "Printer OUT-OF-PAPER, CANCEL Y/N = ", 57},
+      {(dir_ / "pipe").string(), "Printer BUSY/OFF-LINE, CANCEL Y/N = ", 61},
+      {(dir_ / "big.prn").string(), "Printer OUT-OF-PAPER, CANCEL Y/N = ", 57},
+  };
+  for (const Case& c : cases) {
+    setenv("ZAVTRIG_PRINTER", c.printer.c_str(), 1);
+    const testing_support::FileSizeLimit limit(4096);  // big.prn is full up to it
+    HeadlessApp asked("77<Enter>y<Enter>");
+    ShowSolution(asked);
+    const std::string before = BelowIndicator(asked);
+    EXPECT_NO_THROW(PrintScreen(asked.app)) << c.printer;
+    EXPECT_EQ(BelowIndicator(asked), before) << c.printer;
+
+    HeadlessApp shown("77<Enter>y");
+    ShowSolution(shown);
+    EXPECT_THROW(PrintScreen(shown.app), InputExhausted) << c.printer;
+    // The question from column 22 over the row, the answer at its column.
+    EXPECT_TRUE(shown.Row(kDialogRow)
+                    .substr(21)
+                    .starts_with(AnsweredRow(c.question, c.answer_column, "y").substr(21)))
+        << c.printer << ": " << shown.Row(kDialogRow);
+  }
+  EXPECT_EQ(dir_.Read("big.prn"), std::string(4096, 'x'));
+}
+
+// "n" waits for the printer and prints again: here the command fails once, then takes the sheet.
+TEST_F(FailedPrint, NTriesTheSheetAgain) {
+  const std::filesystem::path out = dir_ / "sheet.out";
+  const std::string command =
+      "|sh -c \"test -e tried || { touch tried; exit 1; }; cat > sheet.out\"";
+  setenv("ZAVTRIG_PRINTER", command.c_str(), 1);
+  testing_support::WorkingDirectory cd(dir_.Path());
+  HeadlessApp h("77<Enter>n<Enter>");
+  ShowSolution(h);
+  const std::string before = BelowIndicator(h);
+  PrintScreen(h.app);
+  EXPECT_EQ(BelowIndicator(h), before);
+  const std::string sheet = dir_.Read("sheet.out");
+  EXPECT_TRUE(
+      sheet.starts_with("01-31-1993    13:05:09" + std::string(20, ' ') + "JOB ID = 77\r\n"))
+      << sheet;
+  EXPECT_NE(sheet.find("SOLVED  a = 3.0000"), std::string::npos)
+      << "the row under the dialog, as it was, is printed";
+}
+
+// Keys go on being answered while a command takes the job: Esc gives it up at once, F10
+// restarts, and any other key is kept for the screen that reads next.
+TEST_F(FailedPrint, KeysWhileACommandHangsOnTheJob) {
+  setenv("ZAVTRIG_PRINTER", "|sleep 100", 1);
+  const auto start = std::chrono::steady_clock::now();
+  HeadlessApp escaped("77<Enter><Esc>");
+  ShowSolution(escaped);
+  const std::string before = BelowIndicator(escaped);
+  PrintScreen(escaped.app);
+  EXPECT_EQ(BelowIndicator(escaped), before);
+  EXPECT_EQ(escaped.app.state.queued_key, "");
+
+  HeadlessApp restarted("77<Enter>q<F10>");
+  ShowSolution(restarted);
+  EXPECT_THROW(PrintScreen(restarted.app), RestartRequested);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+  setenv("ZAVTRIG_PRINTER", "|sleep 0.2", 1);
+  HeadlessApp typed("77<Enter>x");
+  ShowSolution(typed);
+  PrintScreen(typed.app);
+  WaitKey(typed.app);
+  EXPECT_EQ(typed.app.state.key_text, "x");
 }
 
 }  // namespace

@@ -290,6 +290,28 @@ TEST_F(GraphicsTest, ClearDrawWindowClearsOnlyTheWindowOrTheWholeScreen) {
   EXPECT_EQ(CountSet(0, 0, 639, 349), display_.Background() == 0 ? 0 : 640 * 350);
 }
 
+// A sketch's labels are pixels too: clearing its window must leave no letters behind in the
+// cells, or the cells would say something the screen does not show.
+TEST_F(GraphicsTest, ClearDrawWindowBlanksTheCellsWhoseMiddleItCovers) {
+  for (int row = 2; row <= 4; ++row) {
+    display_.MoveCursor(row, 1);
+    display_.PrintText("ABCDEF");
+  }
+  // In the 8 x 14 cells the middles of columns 2 to 5 are at x 12, 20, 28 and 36, those of rows
+  // 2 to 4 at y 21, 35 and 49: the window takes in columns 2 to 4 of rows 2 and 3.
+  display_.SetDrawWindow(12, 20, 35, 35);
+  display_.ClearDrawWindow();
+  auto row_text = [this](int row) {
+    std::string text;
+    for (int column = 1; column <= 6; ++column)
+      text += static_cast<char>(display_.CharacterAt(row, column));
+    return text;
+  };
+  EXPECT_EQ(row_text(2), "A   EF");
+  EXPECT_EQ(row_text(3), "A   EF");
+  EXPECT_EQ(row_text(4), "ABCDEF");
+}
+
 TEST_F(GraphicsTest, FillIsClippedToTheDrawingWindow) {
   display_.SetDrawWindow(10, 10, 14, 12);
   display_.Fill(0, 0, 5, 3);

@@ -112,14 +112,29 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"####", 2.5, "   3"}, PictureCase{"####", -2.5, "  -3"},
                     PictureCase{"##.##", 2.675, " 2.67"}, PictureCase{"#.#", 0.05, "0.1"}));
 
+INSTANTIATE_TEST_SUITE_P(Overflow, FormatPictureTest,
+                         testing::Values(PictureCase{"##.#", 123.45, "%123.5"},
+                                         PictureCase{"#", -5, "%-5"},
+                                         PictureCase{"##", 99.5, "%100"},
+                                         PictureCase{"##.#", 99.96, "%100.0"},
+                                         PictureCase{".##", 1.5, "%1.50"},
+                                         PictureCase{"A = ##.# in.", 123, "A = %123.0 in."},
+                                         PictureCase{"##.#", kInf, "%inf"}));
+
+// The overflow form takes at most two positions more than the picture: decimals go first,
+// then the digits go to an exponent, so a huge value stays in its field.
 INSTANTIATE_TEST_SUITE_P(
-    Overflow, FormatPictureTest,
-    testing::Values(PictureCase{"##.#", 123.45, "%123.5"}, PictureCase{"#", -5, "%-5"},
-                    PictureCase{"##", 99.5, "%100"}, PictureCase{"##.#", 99.96, "%100.0"},
-                    PictureCase{".##", 1.5, "%1.50"}, PictureCase{".##", -0.5, "%-0.50"},
-                    PictureCase{"A = ##.# in.", 123, "A = %123.0 in."},
-                    PictureCase{"##.#", 1e20, "%100000000000000000000.0"},
-                    PictureCase{"##.#", kInf, "%inf"}));
+    OverflowInTheField, FormatPictureTest,
+    testing::Values(PictureCase{"####.#####", 12345.6, "%12345.60000"},
+                    PictureCase{"####.#####", 123456.7, "%123456.7000"},
+                    PictureCase{"####.#####", 9999999999.96, "%10000000000"},
+                    PictureCase{"####.#####", 1e32, "%1D+32"},
+                    PictureCase{"####.#####", 1.0000000000000000537e32, "%1D+32"},
+                    PictureCase{"####.#####", -1.23456789e40, "%-1.2346D+40"},
+                    PictureCase{"####.#####", 1e300, "%1D+300"},
+                    PictureCase{"######.#####", 1.5e20, "%1.5D+20"},
+                    PictureCase{".##", -0.5, "%-0.5"}, PictureCase{"##.#", 1e20, "%1D+20"},
+                    PictureCase{"#", 123456, "%1D+05"}, PictureCase{"#", 12, "%12"}));
 
 struct ReadCase {
   std::string text;
@@ -147,6 +162,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"1e99999999999999999999", kMax}, ReadCase{"0e99999", 0},
                     ReadCase{"0.001e-322", 0}, ReadCase{"1" + std::string(400, '0'), kMax},
                     ReadCase{"." + std::string(400, '0') + "1", 0}));
+
+TEST(LeadingNumberOverflows, TellsATextBeyondTheLargestDouble) {
+  const struct {
+    const char* text;
+    bool overflows;
+  } cases[] = {{"1e999", true},   {"-1D999", true},   {"1D308", false},
+               {"1e-999", false}, {"0e99999", false}, {"", false},
+               {"x", false},      {"1.2.3", false},   {"179769313486232e294", true}};
+  for (const auto& c : cases) EXPECT_EQ(LeadingNumberOverflows(c.text), c.overflows) << c.text;
+}
 
 TEST(LeadingNumberRoundTrip, ReadsBackFreeFormat) {
   for (const double value : {1.0 / 3, -2.5, 1.5e20, -1.5e-20, 3.141592654, 1e-10}) {

@@ -7,8 +7,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "../support/temp_dir.h"
 #include "platform/device_error.h"
@@ -175,6 +179,29 @@ TEST_F(PrinterJobs, FailuresWhilePrintingCarryTheirErrorNumbers) {
   EXPECT_EQ(failing.Status(), kPrinterReady);
   PrintSheet(failing);
   EXPECT_EQ(JobError(failing), kDeviceFaultError);
+
+  Printer hanging({PrinterDestination::Kind::kCommand, {}, {"sleep", "10"}});
+  hanging.SetJobTimeout(50);
+  PrintSheet(hanging);
+  EXPECT_EQ(JobError(hanging), kDeviceTimeoutError);
+}
+
+TEST_F(PrinterJobs, AJobGivenUpWhileTheCommandHasItIsNoFailure) {
+  Printer hanging({PrinterDestination::Kind::kCommand, {}, {"sleep", "10"}});
+  PrintSheet(hanging);
+  int asked = 0;
+  EXPECT_FALSE(hanging.EndJob([&asked] { return ++asked < 3; }));
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(hanging.Job().empty());
+}
+
+// What the printer question says after each failure, so that the user may try again.
+TEST(StatusAfterFailure, EachFailureAsksItsQuestion) {
+  EXPECT_EQ(StatusAfterFailure(kOutOfPaperError), kPrinterOutOfPaper);
+  EXPECT_EQ(StatusAfterFailure(kPrinterOffLineError), kPrinterOffLine);
+  EXPECT_EQ(StatusAfterFailure(kDeviceTimeoutError) & kPrinterNotBusy, 0);
+  EXPECT_EQ(StatusAfterFailure(kDeviceFaultError), kPrinterMalfunction);
+  EXPECT_EQ(StatusAfterFailure(kDeviceIoError), kPrinterMalfunction);
 }
 
 // A stand-in spooler on PATH: "lp" keeps its input in lp.out; "lpstat -d" names a default.
@@ -221,14 +248,95 @@ TEST_F(Spooler, LpdestAloneIsEnough) {
 }
 
 TEST(RunCommand, HangingProgramIsKilledAtTheDeadline) {
-  const CommandRun run = RunCommand({{"sleep", "10"}, {}, 50, false, false});
+  const CommandRun run = RunCommand({{"sleep", "10"}, {}, 50, false, false, {}});
   EXPECT_EQ(run.end, CommandRun::End::kTimedOut);
+}
+
+// The letter of the process's state in /proc, or 0 once it is gone.
+char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line) || line.rfind(") ") == std::string::npos) return 0;
+  return line[line.rfind(") ") + 2];
+}
+
+// Gone, or dead and waiting for whoever reaps orphans, within two seconds.
+bool EndsSoon(pid_t pid) {
+  for (int waited_ms = 0; waited_ms < 2000; waited_ms += 10) {
+    const char state = ProcessState(pid);
+    if (state == 0 || state == 'Z') return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// A printing program that starts another and waits on it: the grandchild's number in a file.
+class HangingCommand : public ::testing::Test {
+ protected:
+  CommandRequest Request(std::function<bool()> keep_waiting, int timeout_ms = 30000) const {
+    return {{"sh", "-c", "sleep 100 & echo $! > '" + pid_file_.string() + "'; wait"},
+            {},
+            timeout_ms,
+            false,
+            false,
+            std::move(keep_waiting)};
+  }
+  // Waits for the grandchild to have been started (at most five seconds); 0 if it never was.
+  pid_t Grandchild() const {
+    for (int waited_ms = 0; waited_ms < 5000; waited_ms += 5) {
+      std::ifstream in(pid_file_);
+      pid_t pid = 0;
+      if (in >> pid && pid > 0) return pid;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return 0;
+  }
+
+  TempDir dir_;
+  const std::filesystem::path pid_file_ = dir_ / "sleep.pid";
+};
+
+TEST_F(HangingCommand, TimeOutAndCancelEndTheWholeProcessGroup) {
+  pid_t sleeping = 0;
+  const auto started = [&] {
+    if (sleeping == 0) sleeping = Grandchild();
+    return sleeping != 0;
+  };
+  const CommandRun timed_out = RunCommand(Request(
+      [&] {
+        started();
+        return true;
+      },
+      50));
+  EXPECT_EQ(timed_out.end, CommandRun::End::kTimedOut);
+  ASSERT_NE(sleeping, 0);
+  EXPECT_TRUE(EndsSoon(sleeping)) << "the grandchild survived the time-out";
+
+  sleeping = 0;
+  std::filesystem::remove(pid_file_);
+  const CommandRun cancelled = RunCommand(Request([&] { return !started(); }));
+  EXPECT_EQ(cancelled.end, CommandRun::End::kCancelled);
+  ASSERT_NE(sleeping, 0);
+  EXPECT_TRUE(EndsSoon(sleeping)) << "the grandchild survived the cancel";
+}
+
+// F10 while a job prints unwinds through the wait: the programs go first.
+TEST_F(HangingCommand, AnExceptionFromTheWaitEndsTheProcessGroupToo) {
+  struct Unwound {};
+  pid_t sleeping = 0;
+  EXPECT_THROW(RunCommand(Request([&]() -> bool {
+                 sleeping = Grandchild();
+                 throw Unwound{};
+               })),
+               Unwound);
+  ASSERT_NE(sleeping, 0);
+  EXPECT_TRUE(EndsSoon(sleeping));
 }
 
 TEST(RunCommand, OutputKeptInTheCLocaleWhenAsked) {
   ScopedSetting locale("LC_ALL", "de_DE.UTF-8");
   const CommandRun run =
-      RunCommand({{"sh", "-c", "echo \"$LC_ALL\"; cat"}, "in", 5000, true, true});
+      RunCommand({{"sh", "-c", "echo \"$LC_ALL\"; cat"}, "in", 5000, true, true, {}});
   ASSERT_TRUE(run.Succeeded());
   EXPECT_EQ(run.output, "C\nin");
 }

@@ -121,6 +121,18 @@ TEST(CommandLine, ScreenshotAtFourByThree) {
   }
 }
 
+TEST(CommandLine, OutputThatCannotBeWrittenFails) {
+  for (const char* arguments : {"--help", "--version", "--script /dev/null"}) {
+    std::FILE* shell = popen(
+        (std::string(ZAV_BINARY) + " " + arguments + " >/dev/full 2>&1; echo $?").c_str(), "r");
+    ASSERT_NE(shell, nullptr);
+    char status[16] = {};
+    ASSERT_NE(std::fgets(status, sizeof status, shell), nullptr);
+    pclose(shell);
+    EXPECT_STREQ(status, "1\n") << arguments;
+  }
+}
+
 TEST(CommandLine, UnwritablePngFails) {
   const RunResult run = RunZavtrig({"--script", "/dev/null", "--png", "/nonexistent/x.png"});
   EXPECT_NE(run.status, 0);

@@ -2,9 +2,11 @@
 // Runs the built zavtrig binary with arguments and optional standard input, capturing its
 // output, for the screen and command-line tests.
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,12 +43,19 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 struct RunPlace {
   std::filesystem::path working_dir;
   std::vector<std::string> environment;
-  std::filesystem::path program;  // empty: the built zavtrig
+  std::filesystem::path program;           // empty: the built zavtrig
+  rlim_t file_size_limit = RLIM_INFINITY;  // the largest file the child may write
 };
 
 // In the child between fork and exec: a failure here ends the child with status 126.
 inline void EnterPlace(const RunPlace& place) {
   if (!place.working_dir.empty() && chdir(place.working_dir.c_str()) != 0) _exit(126);
+  if (place.file_size_limit != RLIM_INFINITY) {
+    // The signal's default action, as a shell gives it, whatever this process does with it.
+    signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{place.file_size_limit, place.file_size_limit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+  }
   for (const std::string& setting : place.environment) {
     const std::size_t equals = setting.find('=');
     if (equals == std::string::npos ||

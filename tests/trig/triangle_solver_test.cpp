@@ -312,6 +312,69 @@ TEST(TriangleSolve, SwingingSideThatOnlyTouchesGivesOneRightTriangle) {
   ExpectLawsHold(result.solution_1);
 }
 
+// The side facing the given angle typed as exactly the height, as a machinist types it: the
+// ten-digit pi puts the sine of the angle it must face a hair above 1, and that is the one
+// right triangle. The third side is the other leg by Pythagoras.
+TEST(TriangleSolve, SideOfExactlyTheHeightAsTypedIsOneRightTriangle) {
+  const struct {
+    const char* typed;
+    char right_angle;
+    char third_angle;
+    double third_angle_degrees;
+    char third_side;
+    double hypotenuse, leg;
+  } cases[] = {
+      {"A=30 a=5 b=10", 'B', 'C', 60, 'c', 10, 5},
+      {"A=45 a=1.414213562373095 b=2", 'B', 'C', 45, 'c', 2, 1.414213562373095},
+      {"B=30 b=5 a=10", 'A', 'C', 60, 'c', 10, 5},
+      {"C=30 c=5 a=10", 'A', 'B', 60, 'b', 10, 5},
+      {"A=60 a=8.660254037844386 c=10", 'C', 'B', 30, 'b', 10, 8.660254037844386},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const TriangleResult result = TriangleSolve(Typed(c.typed));
+    ASSERT_TRUE(result.Solved()) << TriangleMessageText(*result.failure);
+    EXPECT_FALSE(result.two_solutions);
+    const TriangleParts& t = result.solution_1;
+    EXPECT_EQ(t[PartNamed(c.right_angle)], kHalfPi);
+    EXPECT_NEAR(InDegrees(t[PartNamed(c.third_angle)]), c.third_angle_degrees, 1e-7);
+    ExpectSide(t[PartNamed(c.third_side)], std::sqrt(c.hypotenuse * c.hypotenuse - c.leg * c.leg),
+               c.third_side);
+  }
+  // A hair longer is still two triangles.
+  EXPECT_TRUE(TriangleSolve(Typed("A=30 a=5.0001 b=10")).two_solutions);
+}
+
+// Sides whose squares are beyond a double still solve where every result is one: the squares
+// are taken of scaled sides. The hypotenuse of legs 1e160 and 1 is 1e160 to the last digit.
+TEST(TriangleSolve, HugeSidesSolveWhereTheResultsAreDoubles) {
+  const struct {
+    const char* typed;
+    double a, b, c;
+  } cases[] = {
+      {"a=1e160 b=1", 1e160, 1, 1e160},
+      {"a=1e200 b=1e-200", 1e200, 1e-200, 1e200},
+      {"a=1 c=1e160", 1, 1e160, 1e160},
+      {"b=3e160 c=5e160", 4e160, 3e160, 5e160},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const TriangleResult result = TriangleSolve(Typed(c.typed));
+    if (c.a * c.b / 2 > 1e308) {
+      ASSERT_FALSE(result.Solved());  // the area alone is beyond a double
+      EXPECT_EQ(*result.failure, TriangleMessage::kNotFinite);
+      continue;
+    }
+    ASSERT_TRUE(result.Solved()) << TriangleMessageText(*result.failure);
+    ExpectSide(result.solution_1.side_a, c.a, 'a');
+    ExpectSide(result.solution_1.side_b, c.b, 'b');
+    ExpectSide(result.solution_1.side_c, c.c, 'c');
+    const TriangleCircleValues circles = TriangleCircles(result.solution_1);
+    EXPECT_NEAR(circles.circumscribed_diameter, c.c, 1e-9 * c.c);
+    EXPECT_NEAR(circles.area, c.a * c.b / 2, 1e-9 * c.a * c.b / 2);
+  }
+}
+
 // Extra parts are always angles, dropped from C backwards; the sides the machinist measured
 // decide the triangle.
 TEST(TriangleSolve, MoreThanThreePartsDropAnglesFromC) {
@@ -414,6 +477,13 @@ const MessageCase kMessageCases[] = {
     {"C=60 a=0 b=4", "Data entered will not form a Triangle", After::kKept},
     {"A=-30 a=6 b=10", "Data entered will not form a Triangle", After::kKept},
     {"B=-20 a=5", "Data entered will not form a Triangle", After::kKept},
+    // Just short of the height, beyond the tolerance of the tangent case.
+    {"A=30 a=4.9999 b=10", "Data entered will not form a Triangle", After::kCleared},
+    // Sides a double holds, an area or diameter it does not.
+    {"a=1e200 b=1e200", "Result is not a finite number", After::kKept},
+    {"A=30 a=1e300", "Result is not a finite number", After::kKept},
+    {"a=1e300 b=1e300 c=1e300", "Result is not a finite number", After::kKept},
+    {"A=60 B=60 c=1e300", "Result is not a finite number", After::kKept},
 };
 
 class TriangleMessages : public testing::TestWithParam<MessageCase> {};

@@ -1,0 +1,146 @@
+// The printed listing: every hole from hole 1, 40 to a page, each page under a header with the
+// date, time, job and page count, the settings of the problem on the first page. Each page goes
+// to the printer as it is finished, so a long listing never piles up in memory.
+
+#include <string>
+
+#include "equl/bolt_hole_steps.h"
+#include "equl/hole_listing_text.h"
+#include "main/app.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+
+namespace zav {
+namespace {
+
+constexpr const char* kColumnHeader = "                X              Y";
+constexpr const char* kPageGap = "                    page";
+
+struct PrintedListing {
+  const BoltHoleProblem& problem;
+  const State& state;
+  Printer& printer;
+  float chord = 0;  // no settings and no first column header when there is none
+  double page = 1;
+  double pages = 1;
+
+  bool HasJobId() const { return state.job_id != static_cast<int>(kNotEntered); }
+  std::string Length(const char* picture, double length) const {
+    return FormatPicture(picture, length * state.unit_factor) + state.unit_suffix;
+  }
+};
+
+void PageCount(PrintedListing& listing) {
+  Printer& printer = listing.printer;
+  printer.Print(kPageGap);
+  printer.PrintNumberSingle(static_cast<float>(listing.page));
+  printer.Print("of");
+  printer.PrintNumberSingle(static_cast<float>(listing.pages));
+  printer.PrintLine();
+}
+
+void FirstPageHeader(PrintedListing& listing) {
+  Printer& printer = listing.printer;
+  printer.Print(DateText());
+  printer.PrintZone();
+  printer.Print(TimeText());
+  printer.Print("     ");
+  // The job field's text as it was typed, which PrintScreen leaves in ResultText.
+  if (listing.HasJobId()) printer.Print("JOB ID = " + listing.state.result_text);
+  PageCount(listing);
+  printer.PrintLine();
+  printer.Print("                      SOLUTION TO");
+  printer.PrintNumberSingle(listing.problem.hole_count);
+  printer.PrintLine("EQUALLY SPACED HOLES");
+  printer.PrintLine();
+}
+
+void LaterPageHeader(PrintedListing& listing) {
+  Printer& printer = listing.printer;
+  printer.Print(DateText());
+  printer.PrintZone();
+  printer.Print(TimeText());
+  if (listing.HasJobId()) {
+    printer.Print("     JOB ID = ");
+    printer.PrintNumber(listing.state.job_id);
+  }
+  PageCount(listing);
+  printer.PrintLine();
+  printer.PrintLine(kColumnHeader);
+  printer.PrintLine();
+}
+
+// The first-hole angle as the screen shows it on row 6, the degree sign as "~".
+std::string ShownFirstHoleAngle(const App& app) {
+  std::string codes;
+  for (int column = 42; column <= 52; ++column)
+    codes += static_cast<char>(app.display.CharacterAt(6, column));
+  return PrintFilter(codes);
+}
+
+void SettingsLines(const App& app, PrintedListing& listing) {
+  const BoltHoleProblem& p = listing.problem;
+  Printer& printer = listing.printer;
+  printer.Print("Holes        = ");
+  printer.PrintNumberSingle(p.hole_count);
+  printer.PrintLine();
+  if (p.circle_type == CircleType::kByAngle)
+    printer.PrintLine("1st Hole Ang = " + ShownFirstHoleAngle(app));
+  else
+    printer.PrintLine(std::string("Circle type  = ") + static_cast<char>(p.circle_type));
+  printer.PrintLine("Coordinate   = " + std::string(CoordinateWord(p.system)));
+  if (p.HasOffsets()) {
+    printer.PrintLine(listing.Length("X offset     = ####.#####", p.x_offset));
+    printer.PrintLine(listing.Length("Y offset     = ####.#####", p.y_offset));
+  }
+  if (!p.HasOffsets() && p.CornerShift() == 0)
+    printer.PrintLine(p.y_sign == -1 ? "Y sign       = Reversed" : "Y signs      = Unchanged");
+  printer.PrintLine(listing.Length("Chord        = ####.#####", listing.chord));
+  printer.PrintLine(listing.Length("Diameter     = ####.#####", p.diameter));
+}
+
+void PrintHoles(PrintedListing& listing) {
+  Printer& printer = listing.printer;
+  const State& state = listing.state;
+  HoleSequence holes(listing.problem);
+  bool new_page = false;
+  while (holes.HasNext()) {
+    const HolePoint hole = holes.Next();
+    const std::int64_t number = holes.Number();
+    if (new_page) LaterPageHeader(listing);
+    new_page = false;
+    if (listing.chord != 0 && number == 1) {
+      printer.PrintLine();
+      printer.PrintLine(kColumnHeader);
+      printer.PrintLine();
+    }
+    printer.PrintLine(HoleNumberText(number) + HoleCoordinatesText(listing.problem, hole,
+                                                                   state.unit_factor,
+                                                                   state.unit_suffix));
+    if (number % kHolesPerPrintedPage != 0) continue;
+    listing.page += 1;
+    new_page = true;
+    if (holes.HasNext()) {
+      printer.PrintFormFeed();
+      printer.EndJob();
+    }
+  }
+}
+
+}  // namespace
+
+void PrintHoleListing(App& app, const BoltHoleProblem& problem) {
+  Printer printer(ConfiguredPrinterDestination());
+  PrintedListing listing{problem, app.state, printer};
+  listing.chord = FirstHoleChord(problem);
+  listing.pages = PrintedPageCount(problem.hole_count);
+  FirstPageHeader(listing);
+  if (listing.chord != 0) SettingsLines(app, listing);
+  PrintHoles(listing);
+  app.state.last_key = 0;
+  printer.PrintFormFeed();
+  printer.EndJob();
+}
+
+}  // namespace zav

@@ -1,0 +1,15 @@
+#pragma once
+// The Bolt Holes function (ScreenCode "E"): N holes equally spaced on a bolt circle, listed as
+// readout coordinates in one of three systems or shown as a jig-bore table.
+
+#include "main/function_screen.h"
+
+namespace zav {
+
+struct App;
+
+void BoltHoleScreen(App& app);
+
+FunctionScreen BoltHoleFunctionScreen();
+
+}  // namespace zav

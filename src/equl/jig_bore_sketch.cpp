@@ -1,0 +1,180 @@
+#include "equl/jig_bore_sketch.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "input/layout_strings.h"
+#include "main/app.h"
+
+namespace zav {
+namespace {
+
+enum class Kind { kCircles, kLines, kTexts };
+
+struct SketchPart {
+  Kind kind;
+  std::string_view layout;
+};
+
+struct PatternSketch {
+  int hole_count;
+  std::span<const SketchPart> parts;
+};
+
+// Centre (443, 251), radius 90; the centre lines are broken into long and short dashes.
+constexpr std::string_view kBoltCircle = "1443251090000360.75";
+constexpr std::string_view kCentreLines =
+    "6340251428251438251448251458251543251443171443242443247443255443263443331";
+
+constexpr std::array<SketchPart, 3> kThree = {{
+    {Kind::kCircles, "3443184005000360.75365285005000360.75521285005000360.75"},
+    {Kind::kLines, "6343285543285365274365331521265521331445273519273367328519328539253539283"},
+    {Kind::kTexts, "3245601C206001B206801A"},
+}};
+constexpr std::array<SketchPart, 3> kFive = {{
+    {Kind::kCircles,
+     "5443184005000360.75357230005000360.75529230005000360.75390306005000360.75"
+     "496306005000360.75"},
+    {Kind::kLines,
+     "8350230555230370306555306529222529331496299496331548232548304475253475304445329494329"
+     "498329527329"},
+    {Kind::kTexts, "4245901D246501A206001C206901B"},
+}};
+constexpr std::array<SketchPart, 3> kSix = {{
+    {Kind::kCircles,
+     "6443184005000360.75443319005000360.75365285005000360.75365217005000360.75"
+     "521285005000360.75521217005000360.75"},
+    {Kind::kLines,
+     "7436319565319354285565285354217565217521265521331547287547317445328519328547219547283"},
+    {Kind::kTexts, "3246001A196901C226901B"},
+}};
+constexpr std::array<SketchPart, 4> kSeven = {{
+    {Kind::kCircles,
+     "7443184005000360.75373209005000360.75513209005000360.75482312005000360.75"
+     "404312005000360.75355266005000360.75531266005000360.75"},
+    {Kind::kLines,
+     "9363209520209513204513226383312565312482317482331344266565266532268532331446216508216"
+     "417211417249417253417310"},
+    {Kind::kLines, "3445326480326484326530326547269547310"},
+    {Kind::kTexts, "6175301E166101F216901B215301C245801D246501A"},
+}};
+// Both patterns of eight: on the axes around (213, 251) and half a pitch off them.
+constexpr std::array<SketchPart, 8> kEight = {{
+    {Kind::kCircles,
+     "9213251090000360.75213184005000360.75213319005000360.75123251005000360.75"
+     "303251005000360.75149203005000360.75277203005000360.75149299005000360.75"
+     "277299005000360.75"},
+    {Kind::kLines,
+     "9113251198251208251218251228251313251149193149309213171213242213247213255213263213331"
+     "277193277331136203290203"},
+    {Kind::kLines, "4136299310299206319310319215328275328300301300317"},
+    {Kind::kTexts, "2243201A233801B"},
+    {Kind::kCircles,
+     "8409189005000360.75477189005000360.75409313005000360.75477313005000360.75"
+     "360225005000360.75526225005000360.75360277005000360.75526277005000360.75"},
+    {Kind::kLines,
+     "9547279547311479328525328371313549313477181477331445286475286389189497189409181409331"
+     "380251380311347225544225"},
+    {Kind::kLines, "3360215360287347277549277526215526331"},
+    {Kind::kTexts, "6214801C215801D226901B246401A241507ON AXIS244308OFF AXIS"},
+}};
+constexpr std::array<SketchPart, 4> kNine = {{
+    {Kind::kCircles,
+     "9443184005000360.75385199005000360.75501199005000360.75354239005000360.75"
+     "532239005000360.75365285005000360.75521285005000360.75412314005000360.75"
+     "474314005000360.75"},
+    {Kind::kLines,
+     "8503191531191445218499218343239555239533182533237420201420249395253395312354285543285"
+     "521275521331"},
+    {Kind::kLines,
+     "8547202547236445328472328478328519328501183501223375199555199530287530312389314543314"
+     "474304474331"},
+    {Kind::kTexts, "8226701D245801B246301C205001A175301E166001F146601G166901H"},
+}};
+constexpr std::array<SketchPart, 5> kTen = {{
+    {Kind::kCircles,
+     "9443184005000360.75443319005000360.75390196005000360.75496196005000360.75"
+     "390306005000360.75496306005000360.75357230005000360.75529230005000360.75"
+     "357272005000360.75"},
+    {Kind::kCircles, "1529272005000360.75"},
+    {Kind::kLines,
+     "9380196506196496186496331390186390311347230539230357220357282529220529331448319370319"
+     "370306506306347272539272"},
+    {Kind::kLines, "5445328494328498328527328420253420270420274420304372308372317"},
+    {Kind::kTexts, "5245901A246401C195301E215301D234601B"},
+}};
+constexpr std::array<SketchPart, 7> kEleven = {{
+    {Kind::kCircles,
+     "9443184005000360.75394194005000360.75492194005000360.75361223005000360.75"
+     "525223005000360.75354261005000360.75532261005000360.75375295005000360.75"
+     "511295005000360.75"},
+    {Kind::kCircles, "2418316005000360.75468316005000360.75"},
+    {Kind::kLines,
+     "9384194540194492173492214344261555261532251532331349223540223525173525233494177521177"
+     "445203490203359295555295"},
+    {Kind::kLines,
+     "9511285511331420196420249410253410314445328466328398316555316468306468331470325509325"
+     "513328529328536196536221"},
+    {Kind::kLines, "2545265545293552297552314"},
+    {Kind::kTexts, "9136401K156001H156901L175301G205201A207001F227101D245701B246201C"},
+    {Kind::kTexts, "1246601E"},
+}};
+constexpr std::array<SketchPart, 6> kTwelve = {{
+    {Kind::kCircles,
+     "9420186005000360.75466186005000360.75420316005000360.75466316005000360.75"
+     "379203005000360.75507203005000360.75379299005000360.75507299005000360.75"
+     "356234005000360.75"},
+    {Kind::kCircles, "3530234005000360.75356268005000360.75530268005000360.75"},
+    {Kind::kLines,
+     "9346268550268530221530331346234550234356221356281369299550299369203517203379193379306"
+     "507198507331375316550316"},
+    {Kind::kLines,
+     "9410186476186420176420336466176466331547236547266468328505328445326464326509326528326"
+     "387253387314539270539297"},
+    {Kind::kLines, "1547301547314"},
+    {Kind::kTexts, "7214901C216801A237001B186901E245701D246501B246101A"},
+}};
+
+void Draw(App& app, const SketchPart& part) {
+  app.state.current_layout = part.layout;
+  switch (part.kind) {
+    case Kind::kCircles:
+      return DrawCircleList(app);
+    case Kind::kLines:
+      return DrawLineList(app);
+    case Kind::kTexts:
+      return DrawTextList(app);
+  }
+}
+
+void DrawAll(App& app, std::span<const SketchPart> parts) {
+  for (const SketchPart& part : parts) Draw(app, part);
+}
+
+}  // namespace
+
+void DrawJigBoreCircle(App& app) {
+  if (!Graphics(app.state)) return;
+  DrawAll(app,
+          std::array<SketchPart, 2>{{{Kind::kCircles, kBoltCircle}, {Kind::kLines, kCentreLines}}});
+}
+
+void DrawJigBorePattern(App& app, int hole_count) {
+  if (!Graphics(app.state)) return;
+  const std::array<PatternSketch, 9> kSketches = {{{3, kThree},
+                                                   {5, kFive},
+                                                   {6, kSix},
+                                                   {7, kSeven},
+                                                   {8, kEight},
+                                                   {9, kNine},
+                                                   {10, kTen},
+                                                   {11, kEleven},
+                                                   {12, kTwelve}}};
+  for (const PatternSketch& sketch : kSketches) {
+    if (sketch.hole_count != hole_count) continue;
+    DrawAll(app, sketch.parts);
+  }
+}
+
+}  // namespace zav

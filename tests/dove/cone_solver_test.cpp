@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "dove/dovetail_solver.h"
+
+namespace zav {
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+double Deg(double degrees) {
+  return degrees * kPi / 180;
+}
+
+// A roll of radius r laid in a corner of angle K stands with its centre r / sin(K/2) along the
+// bisector, so over both rolls the diameter grows by twice the centre's run along the face plus
+// the radius. At the upper corner the rolls lie outside the side, in the half turn less A.
+double OverRolls(double corner_dia, double d, double corner_angle) {
+  const double run = d / 2 / std::sin(corner_angle / 2) * std::cos(corner_angle / 2);
+  return corner_dia + 2 * (run + d / 2);
+}
+
+ConeValues Cone(double a_degrees, double d, double usc, double lsc) {
+  ConeValues cone;
+  cone.angle_a = a_degrees == kNotEntered ? kNotEntered : Deg(a_degrees);
+  cone.roller_dia = d;
+  cone.upper_corner = usc;
+  cone.lower_corner = lsc;
+  return cone;
+}
+
+ConeValues WithAngle(ConeValues cone, double radians) {
+  cone.angle_a = radians;
+  return cone;
+}
+
+TEST(ConeSolve, OverRollsAtTheCornerGiven) {
+  struct Case {
+    const char* what;
+    ConeValues given;
+    double over_rolls;
+    ConeCorner corner;
+  };
+  const std::vector<Case> cases = {
+      {"normal cone", Cone(60, 0.5, 1, kNotEntered), OverRolls(1, 0.5, Deg(120)),
+       ConeCorner::kUpper},
+      {"steep normal cone", Cone(75, 0.25, 2.5, kNotEntered), OverRolls(2.5, 0.25, Deg(105)),
+       ConeCorner::kUpper},
+      {"inverted cone", Cone(60, 0.5, kNotEntered, 1), OverRolls(1, 0.5, Deg(60)),
+       ConeCorner::kLower},
+      // Both given: the lower corner's measurement is shown, and it is that DOR the sketch
+      // must light, not the upper one.
+      {"both corners", Cone(40, 0.375, 1.5, 2), OverRolls(2, 0.375, Deg(40)), ConeCorner::kLower},
+  };
+  for (const Case& c : cases) {
+    const ConeResult result = ConeSolve(c.given);
+    ASSERT_TRUE(result.Solved()) << c.what;
+    EXPECT_NEAR(result.values.over_rolls, c.over_rolls, kTolerance) << c.what;
+    EXPECT_EQ(result.measured_at, c.corner) << c.what;
+    ConeValues unchanged = result.values;
+    unchanged.over_rolls = kNotEntered;
+    EXPECT_EQ(unchanged, c.given) << c.what << ": the given values stay as typed";
+  }
+  // Worked by hand: the figures on the shop's check sheet.
+  EXPECT_NEAR(ConeSolve(Cone(60, 0.5, 1, kNotEntered)).values.over_rolls, 1.78868, 0.5e-5);
+  EXPECT_NEAR(ConeSolve(Cone(60, 0.5, kNotEntered, 1)).values.over_rolls, 2.36603, 0.5e-5);
+}
+
+TEST(ConeSolve, MessagesInTheOrderTheyAreChecked) {
+  struct Case {
+    const char* what;
+    ConeValues given;
+    DoveMessage message;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", ConeValues{}, DoveMessage::kRequireAngleA},
+      {"no angle", Cone(kNotEntered, 0.5, 1, 1), DoveMessage::kRequireAngleA},
+      {"no roll", Cone(60, kNotEntered, 1, kNotEntered), DoveMessage::kRequireRollerDia},
+      {"no corner", Cone(60, 0.5, kNotEntered, kNotEntered), DoveMessage::kRequireSharpCorner},
+      {"zero angle at the lower corner", Cone(0, 0.5, kNotEntered, 1), DoveMessage::kNoCone},
+      {"half turn at the upper corner", WithAngle(Cone(0, 0.5, 1, kNotEntered), kPi),
+       DoveMessage::kNoCone},
+  };
+  for (const Case& c : cases) {
+    const ConeResult result = ConeSolve(c.given);
+    ASSERT_FALSE(result.Solved()) << c.what;
+    EXPECT_EQ(*result.failure, c.message) << c.what;
+    EXPECT_EQ(result.values, c.given) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace zav

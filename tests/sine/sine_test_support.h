@@ -1,0 +1,48 @@
+#pragma once
+// What the sine-bar solver tests share: degrees, the comparison of a solved part, case names.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "sine/sine_solver.h"
+
+namespace zav::sine_test {
+
+inline constexpr double kTolerance = 1e-9;
+inline constexpr double kNone = kNotEntered;
+// Millimetres as the program converts solved lengths.
+inline const double kMm = static_cast<double>(25.4f);
+
+inline double Deg(double degrees) {
+  return degrees * kPi / 180;
+}
+
+// Names each instantiated case by its row's name.
+struct CaseName {
+  template <typename Row>
+  std::string operator()(const testing::TestParamInfo<Row>& row) const {
+    return row.param.name;
+  }
+};
+
+// An empty expectation wants the part left empty; any other is met to a relative 1e-9.
+inline void ExpectPart(double actual, double expected, const std::string& what) {
+  if (expected == kNone) {
+    EXPECT_EQ(actual, kNone) << what;
+  } else {
+    EXPECT_NEAR(actual, expected, kTolerance * std::max(1.0, std::abs(expected))) << what;
+  }
+}
+
+// A refused set-up: the message, and the form as the user typed it for the what-if restart.
+template <typename Record>
+void ExpectRefused(const SineSolution<Record>& solution, const Record& typed, SineMessage message) {
+  ASSERT_FALSE(solution.Solved());
+  EXPECT_EQ(SineMessageText(*solution.failure), SineMessageText(message));
+  EXPECT_EQ(solution.record.parts, typed.parts);
+}
+
+}  // namespace zav::sine_test

@@ -1,6 +1,7 @@
 // Problem 3: two balls measured from the face that cuts the taper, and the sharp corners.
 
 #include <cmath>
+#include <initializer_list>
 
 #include "ball/ball_solver.h"
 

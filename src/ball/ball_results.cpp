@@ -69,9 +69,7 @@ void ShowTaper(App& app, int row, const char* picture, const char* words, double
 
 // The failure display, with the system's own spelling of its lead-in.
 int ShowFailure(App& app, int row, BallMessage message) {
-  ResultColour(app);
-  app.display.PrintAt(row, kFailureColumn,
-                      "NO SOLUTION POSSILBLE - " + std::string(BallMessageText(message)));
+  ShowFailureLine(app, row, kFailureColumn, BallMessageText(message), "NO SOLUTION POSSILBLE - ");
   NormalColour(app);
   return row;
 }

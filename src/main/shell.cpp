@@ -3,11 +3,12 @@
 
 #include "main/shell.h"
 
-#include "dove/dovetail_screen.h"
+#include "ball/ball_screen.h"
 #include "chrd/chords_screen.h"
+#include "dove/dovetail_screen.h"
+#include "equl/bolt_hole_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
-#include "equl/bolt_hole_screen.h"
 #include "main/shell_loop.h"
 #include "sine/sine_screen.h"
 #include "spfd/speed_feed_screen.h"
@@ -22,6 +23,7 @@ void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, DovetailFunctionScreen());
   RegisterFunctionScreen(app, ChordsFunctionScreen());
   RegisterFunctionScreen(app, BoltHoleFunctionScreen());
+  RegisterFunctionScreen(app, BallFunctionScreen());
   RegisterFunctionScreen(app, SpeedFeedFunctionScreen());
 }
 

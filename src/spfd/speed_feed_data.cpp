@@ -123,7 +123,11 @@ DataFileResult ParseDataFile(std::string_view file_name, std::string_view text) 
 std::vector<fs::path> DataDirectories() {
   // ZAVTRIG_DATA_DIR names a data directory of the user's own in place of the two built in.
   if (const char* own = std::getenv("ZAVTRIG_DATA_DIR")) return {fs::path(), fs::path(own)};
-  return {fs::path(), InstalledDataDir(), fs::path(ZAV_SOURCE_DATA_DIR)};
+  // An installed program reads the installed files only; the source tree's serve a program run
+  // from its build tree.
+  std::error_code error;
+  if (fs::is_directory(InstalledDataDir(), error)) return {fs::path(), InstalledDataDir()};
+  return {fs::path(), fs::path(ZAV_SOURCE_DATA_DIR)};
 }
 
 DataFileResult ReadDataFile(std::string_view file_name, const std::vector<fs::path>& dirs) {

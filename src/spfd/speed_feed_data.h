@@ -82,9 +82,10 @@ struct DataFileResult {
 // Splits and checks the text of the named file.
 DataFileResult ParseDataFile(std::string_view file_name, std::string_view text);
 
-// The directories searched, in order: the working directory, the installed data directory and
-// the source tree's data directory, so that a build run from anywhere finds its files; the
-// setting ZAVTRIG_DATA_DIR puts a directory of the user's own in place of the last two.
+// The directories searched, in order: the working directory, then the installed data directory
+// of an installed program, or the source tree's data directory of a program in its build tree,
+// so that a build run from anywhere finds its files; the setting ZAVTRIG_DATA_DIR puts a
+// directory of the user's own in place of the second.
 std::vector<std::filesystem::path> DataDirectories();
 
 // Reads the file from the first of dirs that holds it.

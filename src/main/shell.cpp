@@ -5,6 +5,7 @@
 
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
+#include "localsub/help_screens.h"
 #include "main/shell_loop.h"
 #include "trig/triangle_screen.h"
 
@@ -18,6 +19,7 @@ void RegisterFunctionScreens(App& app) {
 void RunProgram(App& app) {
   InstallToolkitHooks(app);
   InstallCalculatorHooks(app);
+  InstallHelpHook(app);
   RegisterFunctionScreens(app);
   RunShell(app);
 }

@@ -78,9 +78,9 @@ TEST(MainMenu, TheCalculatorGetsItsKeyBindings) {
   Program p("<Down><Enter>");
   bool library_bound = false, esc_trapped = true;
   RegisterFunctionScreen(p.h.app, {.code = "F", .run = [&](App& app) {
-                                     library_bound = app.state.traps.library_keys;
-                                     esc_trapped = app.state.traps.esc[0];
-                                   }});
+                                      library_bound = app.state.traps.library_keys;
+                                      esc_trapped = app.state.traps.esc[0];
+                                    }});
   EXPECT_TRUE(p.Run());
   EXPECT_TRUE(library_bound);
   EXPECT_FALSE(esc_trapped);

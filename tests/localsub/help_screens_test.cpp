@@ -99,6 +99,26 @@ TEST(ShowHelp, TheScreenAndItsProblemChooseThePageOrTheMenu) {
   }
 }
 
+// Each problem a function's screen may be on leads straight to its page; no problem, or one the
+// help has no page for, to the menu. The dovetail help always asks.
+TEST(ShowHelp, EveryProblemOfAFunctionWithAMenuLeadsToItsPage) {
+  for (const HelpTopic& topic : HelpTopics()) {
+    if (topic.menu.empty()) continue;
+    const int pages = static_cast<int>(topic.pages.size());
+    for (int problem = 0; problem <= pages + 1; ++problem) {
+      HeadlessApp h;
+      h.Start();
+      HelpUntilWaiting(h, topic.screen_codes.front(), problem);
+      const bool direct = topic.direct && problem >= 1 && problem <= pages;
+      const HelpPage& page =
+          topic.pages[static_cast<std::size_t>(std::clamp(problem, 1, pages) - 1)];
+      EXPECT_EQ(h.Row(direct ? 1 : 4),
+                direct ? At(page.title_column, page.title) : At(5, topic.menu.front()))
+          << topic.top_menu_item << " problem " << problem;
+    }
+  }
+}
+
 // Every page, reached through its function's menu: its title in place, all its text in the
 // sketch colour but the formula page's NOTE, in the normal colour.
 TEST(ShowHelp, EveryPageIsInTheSketchColourButTheFormulaNote) {

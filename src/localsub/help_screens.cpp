@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/function_key_line.h"
 #include "input/list_picker.h"

@@ -9,6 +9,7 @@
 #include "equl/bolt_hole_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
+#include "localsub/help_screens.h"
 #include "main/shell_loop.h"
 #include "sine/sine_screen.h"
 #include "spfd/speed_feed_screen.h"
@@ -30,6 +31,7 @@ void RegisterFunctionScreens(App& app) {
 void RunProgram(App& app) {
   InstallToolkitHooks(app);
   InstallCalculatorHooks(app);
+  InstallHelpHook(app);
   RegisterFunctionScreens(app);
   RunShell(app);
 }

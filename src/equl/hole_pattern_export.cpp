@@ -9,14 +9,21 @@
 namespace zav {
 namespace {
 
-// The listing's pictures: the spreadsheet shows each value as the screen does. The first-hole
-// angle gets room for the 32000 radians an empty angle field leaves.
-constexpr std::string_view kLengthPicture = "####.#####";
-constexpr std::string_view kAnglePicture = "#######.#####";
-// G-code positions to the least increment a control takes: 0.0001 in or 0.001 mm. Every value
-// that passed the check fits.
+// The spreadsheet gives five decimals as the listing does, in pictures wide enough for every
+// value the check lets through (the listing's own picture would show a hole 1000 mm left of the
+// centre of a large flange as "%"). The first-hole angle has room for the 32000 radians an empty
+// angle field leaves.
+constexpr std::string_view kCoordinatePicture = "######.#####";
+constexpr std::string_view kSettingPicture = "#######.#####";
+constexpr std::string_view kAnglePicture = "##########.#####";
+// G-code positions to the least increment a control takes, 0.0001 in or 0.001 mm, in the eight
+// digits a control's word holds at most.
 constexpr std::string_view kInchPosition = "#####.####";
-constexpr std::string_view kMillimetrePosition = "#####.###";
+constexpr std::string_view kMillimetrePosition = "######.###";
+constexpr double kInchReach = 9999.99995;
+constexpr double kMillimetreReach = 99999.9995;
+constexpr double kLargestSetting = 1e6;
+constexpr double kLargestAngle = 1e9;
 constexpr double kDegreesPerRadian = 57.29577950560105;
 
 std::string Trimmed(std::string text) {
@@ -24,16 +31,12 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// A value as a picture prints it, without the blanks before it; none when it does not fit.
-std::optional<std::string> Fitted(std::string_view picture, double value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  std::string text = Trimmed(FormatPicture(picture, value));
-  if (text.starts_with('%')) return std::nullopt;
-  return text;
+bool Within(double value, double limit) {
+  return std::isfinite(value) && std::abs(value) < limit;
 }
 
 std::string Length(const HolePattern& pattern, double length) {
-  return Trimmed(FormatPicture(kLengthPicture, length * pattern.unit_factor));
+  return Trimmed(FormatPicture(kSettingPicture, length * pattern.unit_factor));
 }
 
 std::string Position(const HolePattern& pattern, double value) {
@@ -65,11 +68,12 @@ std::string HoleCountText(const BoltHoleProblem& problem) {
 }
 
 bool HolesFit(const HolePattern& pattern) {
+  const double reach = pattern.millimetres ? kMillimetreReach : kInchReach;
   HoleSequence holes(pattern.problem);
   while (holes.HasNext()) {
     const HolePoint hole = holes.Next();
-    if (!Fitted(kLengthPicture, ShownX(pattern.problem, hole, pattern.unit_factor)) ||
-        !Fitted(kLengthPicture, ShownY(pattern.problem, hole, pattern.unit_factor)))
+    if (!Within(ShownX(pattern.problem, hole, pattern.unit_factor), reach) ||
+        !Within(ShownY(pattern.problem, hole, pattern.unit_factor), reach))
       return false;
   }
   return true;
@@ -87,10 +91,10 @@ std::optional<ExportRefusal> CheckHolePattern(const HolePattern& pattern) {
   if (CheckListedHoleCount(problem.hole_count) || problem.hole_count > kMostExportedHoles)
     return ExportRefusal::kHoleCount;
   const double factor = pattern.unit_factor;
-  const bool settings_fit = Fitted(kLengthPicture, problem.diameter * factor) &&
-                            Fitted(kLengthPicture, problem.x_offset * factor) &&
-                            Fitted(kLengthPicture, problem.y_offset * factor) &&
-                            Fitted(kAnglePicture, FirstHoleDegrees(problem));
+  const bool settings_fit = Within(problem.diameter * factor, kLargestSetting) &&
+                            Within(problem.x_offset * factor, kLargestSetting) &&
+                            Within(problem.y_offset * factor, kLargestSetting) &&
+                            Within(FirstHoleDegrees(problem), kLargestAngle);
   if (!settings_fit || !HolesFit(pattern)) return ExportRefusal::kValueTooLarge;
   return std::nullopt;
 }
@@ -122,8 +126,8 @@ std::vector<std::string> SpreadsheetHeader(const HolePattern& pattern) {
 std::string SpreadsheetHoleLine(const HolePattern& pattern, std::int64_t number, HolePoint hole) {
   const double x = ShownX(pattern.problem, hole, pattern.unit_factor);
   const double y = ShownY(pattern.problem, hole, pattern.unit_factor);
-  return std::to_string(number) + "," + Trimmed(FormatPicture(kLengthPicture, x)) + "," +
-         Trimmed(FormatPicture(kLengthPicture, y));
+  return std::to_string(number) + "," + Trimmed(FormatPicture(kCoordinatePicture, x)) + "," +
+         Trimmed(FormatPicture(kCoordinatePicture, y));
 }
 
 std::vector<std::string> GcodeHeader(const HolePattern& pattern) {
@@ -134,15 +138,14 @@ std::vector<std::string> GcodeHeader(const HolePattern& pattern) {
     first_hole += " " + Trimmed(FormatPicture(kAnglePicture, FirstHoleDegrees(problem))) + " DEG";
   std::vector<std::string> lines = {
       "%",
-      "(" + HoleCountText(problem) + " HOLES ON A " +
-          Position(pattern, problem.diameter * pattern.unit_factor) + " " + unit +
-          " BOLT CIRCLE, " + first_hole + ")",
+      "(" + HoleCountText(problem) + " HOLES ON A " + Length(pattern, problem.diameter) + " " +
+          unit + " BOLT CIRCLE, " + first_hole + ")",
       "(COORDINATES " + Upper(CoordinateWord(problem.system)) + ", Y SIGNS " +
           Upper(YSignsWord(problem)) +
           (problem.y_sign == -1 ? ": +Y UP)" : ": +Y DOWN AS SKETCHED)")};
   if (problem.HasOffsets())
-    lines.push_back("(DATUM OFFSET X " + Position(pattern, problem.x_offset * pattern.unit_factor) +
-                    " Y " + Position(pattern, problem.y_offset * pattern.unit_factor) + ")");
+    lines.push_back("(DATUM OFFSET X " + Length(pattern, problem.x_offset) + " Y " +
+                    Length(pattern, problem.y_offset) + ")");
   lines.emplace_back("(FILL IN R PLANE, Z DEPTH AND F FEED ON THE FIRST G81 LINE)");
   lines.push_back(pattern.millimetres ? "G90 G21" : "G90 G20");
   return lines;

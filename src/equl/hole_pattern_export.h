@@ -27,13 +27,14 @@ inline constexpr float kMostExportedHoles = 10000;
 
 enum class ExportRefusal {
   kHoleCount,     // beyond kMostExportedHoles (or no whole count at all)
-  kValueTooLarge  // a value the listing could only show as "%": nothing a machine can reach
+  kValueTooLarge  // a hole beyond the eight digits of a control's word (10000 in, 100000 mm), or
+                  // a setting beyond any machine
 };
 
 std::string_view ExportRefusalText(ExportRefusal refusal);
 
 // Checked before any file is touched: the count, and every value the files print, each hole's
-// coordinates among them.
+// coordinates among them, so that no file holds a "%" or a number a control cannot read.
 std::optional<ExportRefusal> CheckHolePattern(const HolePattern& pattern);
 
 enum class HoleFile { kSpreadsheet, kGcode };

@@ -96,6 +96,8 @@ void ExportHoles(App& app, const BoltHoleProblem& problem) {
   }
   CloseJobDialog(app);
   SetDialogTraps(app, true);
+  // Esc, in a field or at the message, ends the export alone: the listing still waits.
+  state.queued_key.clear();
   state.last_key = 0;
   app.display.MoveCursor(row, column);
 }

@@ -88,7 +88,7 @@ void ExportHoles(App& app, const BoltHoleProblem& problem) {
   const HolePattern pattern{problem, state.unit_factor, state.unit_mode == -1};
   const int row = app.display.CursorRow(), column = app.display.CursorColumn();
   SetDialogTraps(app, false);
-  OpenJobDialog(app);
+  OpenJobDialog(app, true);
   const std::string outcome = Export(app, pattern);
   if (!outcome.empty()) {
     ShowDialogText(app, outcome + ", press any key");

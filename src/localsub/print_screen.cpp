@@ -88,14 +88,14 @@ std::string RowCodes(const Display& display, int row) {
 
 }  // namespace
 
-void OpenJobDialog(App& app) {
+void OpenJobDialog(App& app, bool wide) {
   State& state = app.state;
   if (!Graphics(state)) {
     SaveTextArea(app, ScreenArea::kPrintDialog, kDialogRow, kDialogRow, 1, kTextColumns);
     return;
   }
   SaveArea(app, ScreenArea::kPrintDialog);
-  app.display.Box(DeviceX(state, 151), DeviceY(state, 195), DeviceX(state, 500),
+  app.display.Box(DeviceX(state, 151), DeviceY(state, 195), DeviceX(state, wide ? 639 : 500),
                   DeviceY(state, 236), kDialogFillColour, true);
 }
 

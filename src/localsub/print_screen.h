@@ -18,8 +18,9 @@ class Printer;
 void PrintScreen(App& app);
 
 // The job dialog on rows 15 to 17, saved from the screen under it and given back; the bolt-hole
-// export asks its job there as F7 does.
-void OpenJobDialog(App& app);
+// export asks its job there as F7 does. A wide dialog is filled to the right edge, for messages
+// longer than the job question.
+void OpenJobDialog(App& app, bool wide = false);
 void CloseJobDialog(App& app);
 // "Enter JOB ID =" and the empty job field after it, the cursor on the field.
 void ShowJobPrompt(App& app);

@@ -20,15 +20,21 @@
 namespace zav {
 namespace {
 
+// An empty field at the cursor, edited as the dialog's other answers are.
+void EditAtCursor(App& app) {
+  State& state = app.state;
+  state.field_row = app.display.CursorRow();
+  state.field_column = app.display.CursorColumn();
+  state.entry_text.clear();
+  EditField(app);
+}
+
 // The job as typed, without the blanks around it (a file name ending in a blank is a trap);
 // empty for an empty field, none after Esc.
 std::optional<std::string> AskJobName(App& app) {
   State& state = app.state;
   ShowJobPrompt(app);
-  state.field_row = app.display.CursorRow();
-  state.field_column = app.display.CursorColumn();
-  state.entry_text.clear();
-  EditField(app);
+  EditAtCursor(app);
   if (state.last_key == kEscapeKey || state.result_text == "\x1b") return std::nullopt;
   std::string job = state.result_text == kNotEnteredText ? "" : state.result_text;
   job.erase(0, job.find_first_not_of(' '));
@@ -42,13 +48,9 @@ bool Exists(const std::string& name) {
 }
 
 bool ConfirmOverwrite(App& app) {
-  State& state = app.state;
   ShowDialogText(app, "File exists, OVERWRITE Y/N = ");
-  state.field_row = app.display.CursorRow();
-  state.field_column = app.display.CursorColumn();
-  state.entry_text.clear();
-  EditField(app);
-  return state.result_text == "y" || state.result_text == "Y";
+  EditAtCursor(app);
+  return app.state.result_text == "y" || app.state.result_text == "Y";
 }
 
 // Empty when the file is written, else what went wrong.

@@ -1,5 +1,7 @@
 #include "platform/terminal_picture.h"
 
+#include <algorithm>
+
 #include "platform/charset.h"
 
 namespace zav {
@@ -25,15 +27,24 @@ int MostFrequent(const Counts& counts, int preferred, int excluded) {
   return best;
 }
 
-// A dot stands for a block of 4 x 3 or 4 x 4 pixels (rows 0-3, 4-6, 7-10, 11-13) and is set
-// when any pixel of the block is drawn: a one-pixel line must not fall between the dots.
+// A dot stands for a block of 4 x 3 or 4 x 4 pixels (rows 0-3, 4-6, 7-10, 11-13). It is set
+// when two or more pixels of its block are drawn, so that a line that only grazes a block does
+// not thicken into it and the small icons keep their gaps; a cell whose drawing is too sparse
+// for that (a point, a line clipping its corner) shows the dot of every drawn pixel.
 std::uint8_t DotsOver(const CellPixels& pixels, int background) {
-  std::uint8_t dots = 0;
+  std::array<std::array<int, 2>, 4> drawn{};
   for (int y = 0; y < kPictureCellHeight; ++y)
     for (int x = 0; x < kPictureCellWidth; ++x)
       if (pixels[static_cast<std::size_t>(y * kPictureCellWidth + x)] != background)
-        dots |= kDotBits[static_cast<std::size_t>(y * 4 / kPictureCellHeight)]
-                        [static_cast<std::size_t>(x * 2 / kPictureCellWidth)];
+        ++drawn[static_cast<std::size_t>(y * 4 / kPictureCellHeight)]
+               [static_cast<std::size_t>(x * 2 / kPictureCellWidth)];
+  int most = 0;
+  for (const auto& dot_row : drawn) most = std::max({most, dot_row[0], dot_row[1]});
+  const int enough = std::clamp(most, 1, 2);
+  std::uint8_t dots = 0;
+  for (std::size_t row = 0; row < drawn.size(); ++row)
+    for (std::size_t column = 0; column < 2; ++column)
+      if (drawn[row][column] >= enough) dots |= kDotBits[row][column];
   return dots;
 }
 

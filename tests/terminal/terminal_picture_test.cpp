@@ -49,10 +49,18 @@ const CellPixels kLineInIcon =
 const CellPixels kHalves =
     Pixels({"11111111", "11111111", "11111111", "11111111", "11111111", "11111111", "11111111",
             "........", "........", "........", "........", "........", "........", "........"});
-// A line in 3 along the top, one pixel of 2 in the bottom right corner.
+// A line in 3 along the top, two pixels of 2 in the bottom right corner.
 const CellPixels kTwoColours =
     Pixels({"33333333", "........", "........", "........", "........", "........", "........",
-            "........", "........", "........", "........", "........", "........", ".......2"});
+            "........", "........", "........", "........", "........", "........", "......22"});
+// Five pixels along the top: four in the left block, one grazing the right one.
+const CellPixels kShortLine =
+    Pixels({"33333...", "........", "........", "........", "........", "........", "........",
+            "........", "........", "........", "........", "........", "........", "........"});
+// Two lone points in opposite corners.
+const CellPixels kTwoPoints =
+    Pixels({"3.......", "........", "........", "........", "........", "........", "........",
+            "........", "........", "........", "........", "........", "........", ".......3"});
 // Two colours of one pixel each along the top.
 const CellPixels kTiedColours =
     Pixels({"2......3", "........", "........", "........", "........", "........", "........",
@@ -90,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"so does a null", kLeftLine, {0, 0x07}, {U'\u2847', 0x03}},
         PictureCase{"a line down the left", kLeftLine, {' ', 0x07}, {U'\u2847', 0x03}},
         PictureCase{"a diagonal", kDiagonal, {' ', 0x07}, {U'\u28A3', 0x03}},
+        PictureCase{
+            "a pixel grazing a block is dropped", kShortLine, {' ', 0x07}, {U'\u2801', 0x03}},
+        PictureCase{"a sparse cell shows every point", kTwoPoints, {' ', 0x07}, {U'\u2881', 0x03}},
         PictureCase{"a blue line inside a grey icon", kLineInIcon, {' ', 0x07}, {U'\u2824', 0x10}},
         PictureCase{"the commoner drawing colour", kTwoColours, {' ', 0x02}, {U'\u2889', 0x03}},
         PictureCase{
@@ -101,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {U'\u2809', 0x03}},
         PictureCase{"the other foreground", kTiedColours, {' ', 0x02}, {U'\u2809', 0x02}}));
 
-// A dot covers 4 pixels across and rows 0-3, 4-6, 7-10 or 11-13: one pixel at each edge of a
-// block lights that block's dot and no other.
+// A dot covers 4 pixels across and rows 0-3, 4-6, 7-10 or 11-13: one pixel alone at each edge
+// of a block lights that block's dot and no other.
 TEST(PictureDots, OnePixelLightsTheDotOfItsBlock) {
   struct Case {
     int x, y;

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "tmux_session.h"
 #include "zavtrig_in_tmux.h"
@@ -65,12 +67,33 @@ int DotCells(const TmuxSession::Screen& screen, int first, int last, int left, i
   return cells;
 }
 
-void CompareWithGolden(const TmuxSession::Screen& styled, const std::string& name) {
-  const std::filesystem::path golden = GoldenDirectory() / (name + ".ansi");
-  const std::string actual = Joined(styled);
-  if (std::getenv("UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << actual;
-  ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " missing; run with UPDATE_GOLDEN=1";
-  EXPECT_EQ(actual, testing_support::ReadText(golden)) << golden << " differs";
+// The styled capture once the program has finished drawing: the golden's, or (when rewriting
+// the golden) the first that stayed the same for a fifth of a second.
+TmuxSession::Screen SettledCapture(TmuxSession& tmux, const std::string& golden) {
+  TmuxSession::Screen last = tmux.Capture(true);
+  for (int waited = 0; waited < 5000; waited += 200) {
+    if (!golden.empty() && Joined(last) == golden) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    TmuxSession::Screen now = tmux.Capture(true);
+    if (golden.empty() && now == last) break;
+    last = std::move(now);
+  }
+  return last;
+}
+
+// Compares the styled screen with tests/golden/<name>.ansi and returns it without its styles.
+TmuxSession::Screen CompareWithGolden(TmuxSession& tmux, const std::string& name) {
+  const std::filesystem::path path = GoldenDirectory() / (name + ".ansi");
+  const bool update = std::getenv("UPDATE_GOLDEN") != nullptr;
+  const std::string golden = update ? "" : testing_support::ReadText(path);
+  const TmuxSession::Screen styled = SettledCapture(tmux, golden);
+  if (update) {
+    std::ofstream(path, std::ios::binary) << Joined(styled);
+  } else {
+    EXPECT_FALSE(golden.empty()) << path << " missing; run with UPDATE_GOLDEN=1";
+    EXPECT_EQ(Joined(styled), golden) << path << " differs";
+  }
+  return tmux.Capture();
 }
 
 class Sketches : public testing::Test {
@@ -92,14 +115,13 @@ TEST_F(Sketches, MainMenuShowsTheEightIcons) {
   TmuxSession tmux(Zavtrig("xterm-256color"), 80, 25);
   ASSERT_TRUE(tmux.WaitForText(kPrompt));
   EXPECT_TRUE(ShowsText(tmux, "menu_mode9")) << Joined(tmux.Capture());
-  const TmuxSession::Screen screen = tmux.Capture();
+  const TmuxSession::Screen screen = CompareWithGolden(tmux, "terminal_menu_sketches");
   for (int icon = 0; icon < 5; ++icon)
     EXPECT_GT(DotCells(screen, 9, 12, 15 + 11 * icon, 21 + 11 * icon), 12) << "top icon " << icon;
   for (int icon = 0; icon < 3; ++icon)
     EXPECT_GT(DotCells(screen, 13, 16, 26 + 11 * icon, 32 + 11 * icon), 12)
         << "bottom icon " << icon;
   EXPECT_EQ(DotCells(screen, 2, 7, 0, 79), 0) << "dots among the titles";
-  CompareWithGolden(tmux.Capture(true), "terminal_menu_sketches");
   tmux.Send("\x1B[17~\r");  // F6, and Enter on EXIT
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }
@@ -113,11 +135,10 @@ TEST_F(Sketches, SolvedTriangleShowsItsSketch) {
   ASSERT_TRUE(tmux.WaitForText("TRIANGLES FUNCTION"));
   tmux.Send("\r\r\r3\r4\r\r");
   EXPECT_TRUE(ShowsText(tmux, "triangle_345")) << Joined(tmux.Capture());
-  const TmuxSession::Screen screen = tmux.Capture();
+  const TmuxSession::Screen screen = CompareWithGolden(tmux, "terminal_triangle_345_sketches");
   EXPECT_GT(DotCells(screen, 5, 9, 54, 66), 8) << "the solved shape in the upper right";
   EXPECT_GT(DotCells(screen, 16, 23, 36, 62), 30) << "the labelled triangle";
   EXPECT_EQ(DotCells(screen, 3, 14, 0, 40), 0) << "dots among the form";
-  CompareWithGolden(tmux.Capture(true), "terminal_triangle_345_sketches");
   tmux.Send("\x1B[17~\r");
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }

@@ -96,7 +96,12 @@ bool EnterDrill(App& app, SpeedFeedSession& session, const SolverField& field) {
     if (given && drill != DrillType::kNumber) SetTyped(app, session, FormValue::kDiameter, typed);
   }
   app.display.PrintAt(kDrillRow, kMessageColumn, std::string(kMessageWidth, ' '));
-  if (!given) return true;
+  if (!given) {
+    // Passing the field keeps the drill of an earlier pass; with none yet there is no drill,
+    // not one of diameter 0 (which would give an infinite spindle speed).
+    if (session.values.diameter == 0) SetTyped(app, session, FormValue::kDiameter, kNotEntered);
+    return true;
+  }
   if (!diameter) {
     ShowFieldMessage(app, kDrillRow,
                      drill == DrillType::kLetter ? "Drill letter must be A to Z"

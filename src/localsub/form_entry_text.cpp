@@ -1,6 +1,7 @@
 // The texts of the form entries: presets, what a number field accepts, the taper's fraction.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "localsub/evaluator.h"
@@ -10,7 +11,6 @@
 
 namespace zav {
 namespace {
-
 
 bool HasValue(double value) {
   return value != 0 && value != kNotEntered;
@@ -36,9 +36,14 @@ std::string DmsPresetText(float degrees) {
 
 }  // namespace
 
-// The value as it was held when typed: single precision, so 2.54 comes back as 2.54.
+// The value as it was held when typed: single precision, so 2.54 comes back as 2.54; a value
+// beyond single precision's range in double form, rather than as an infinity or nothing.
 std::string NumberPresetText(double value) {
   if (!HasValue(value)) return "";
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude > std::numeric_limits<float>::max() ||
+      magnitude < std::numeric_limits<float>::min())
+    return WithoutLeadingBlank(FreeFormatDouble(value));
   return WithoutLeadingBlank(FreeFormatSingle(static_cast<float>(value)));
 }
 

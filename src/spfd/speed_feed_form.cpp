@@ -142,9 +142,9 @@ bool EnterFormField(App& app, SpeedFeedSession& session, const SolverField& fiel
   if (value == FormValue::kFeed) PresetEndMillFeed(session);
   const double preset = StartsEmpty(value) ? kNotEntered : PresetOf(app, session, value);
   const double typed = EnterSolverField(app, field, preset);
-  // A value left as it stood keeps its inch value: converting it back and forth with the
-  // shop's round factors would move it a little on every pass.
-  const bool unchanged = preset != kNotEntered && typed == LeadingNumber(NumberPresetText(preset));
+  // A value left as it stood (the entry then hands the preset back) keeps its inch value:
+  // converting it back and forth with the shop's round factors would move it on every pass.
+  const bool unchanged = preset != kNotEntered && typed == preset;
   if (app.state.last_key != kEscapeKey && !unchanged) SetTyped(app, session, value, typed);
   return true;
 }

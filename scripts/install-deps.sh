@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   libncurses-dev libsdl2-dev console-setup-linux tmux xvfb xdotool x11-apps bc valgrind
-  dpkg-dev groff-base desktop-file-utils)
+  dpkg-dev groff-base desktop-file-utils
+  # The web page's build and its test in a real browser.
+  emscripten chromium)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -175,7 +175,10 @@ var ZavFiles = (function () {
   }
 
   function changed(path) {
-    if (path.indexOf(kStorageDir + '/') === 0) setTimeout(save, 0);
+    if (path.indexOf(kStorageDir + '/') === 0) {
+      document.body.dataset.storage = 'changed';
+      setTimeout(save, 0);
+    }
     if (path === kPrintFile) setTimeout(takeJob, 0);
   }
 

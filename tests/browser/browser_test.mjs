@@ -166,12 +166,41 @@ async function triangle(context, url) {
 async function libraryAfterReload(context, url) {
   const first = await openPage(context, url);
   await press(first.page, '<Down><Enter><F8>abc<Enter><F2><Enter>AREA<Enter>3*4<Enter>');
+  await expectScreen(first.page, env.ZAV_NATIVE_LIBRARY_MADE_DUMP, 'a formula added to a new library');
   await first.page.waitForFunction(() => document.body.dataset.storage === 'stored', null, { timeout: 10000 });
   await first.page.reload();
   await first.page.waitForFunction(() => document.body.dataset.firstPictureMs, null, { timeout: 10000 });
   await press(first.page, '<Down><Enter><F3><Enter><Enter>');
   await expectScreen(first.page, env.ZAV_NATIVE_LIBRARY_DUMP, 'formula library after a reload');
   assert.deepEqual(first.problems, []);
+}
+
+// The device pixel's centre on the page, for a canvas showing 640 x 350 at 4:3.
+async function onCanvas(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  return [box.x + ((x + 0.5) * box.width) / 640, box.y + ((y + 0.5) * box.height) / 350];
+}
+
+// A mouse click and taps on a touch screen, on the picture and on the function-key row.
+async function clicksAndTaps(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 640, height: 600 }, hasTouch: true });
+  const { page, problems } = await openPage(context, url);
+  await page.mouse.click(...(await onCanvas(page, 320, 150)));
+  await expectScreen(page, env.ZAV_NATIVE_ICON_CLICK_DUMP, 'a click on the Triangle icon');
+  await page.locator('#keys button[data-key="F10"]').tap();
+  await expectScreen(page, env.ZAV_NATIVE_MENU_DUMP, 'F10 tapped on the key row');
+  await page.touchscreen.tap(...(await onCanvas(page, 320, 150)));
+  await expectScreen(page, env.ZAV_NATIVE_ICON_CLICK_DUMP, 'a tap on the Triangle icon');
+  assert.deepEqual(problems, []);
+  await context.close();
+}
+
+// Opened from disk rather than served, the page loads the program from the script beside it.
+async function fromDisk(context) {
+  const { page, problems } = await openPage(context, 'file://' + path.resolve(env.ZAV_WEB_DIR, 'index.html'));
+  await expectScreen(page, env.ZAV_NATIVE_MENU_DUMP, 'the page opened from disk');
+  assert.deepEqual(problems, []);
+  await page.close();
 }
 
 const server = await serve(path.resolve(env.ZAV_WEB_DIR));
@@ -188,6 +217,8 @@ try {
   const context = await browser.newContext({ viewport: { width: 640, height: 600 }, deviceScaleFactor: 1 });
   await triangle(context, url);
   await libraryAfterReload(context, url);
+  await fromDisk(context);
+  await clicksAndTaps(browser, url);
   console.log('browser page: all checks passed');
 } finally {
   await browser.close();

@@ -33,14 +33,18 @@ trap 'rm -rf "$native"' EXIT
 run() {  # run DIR NAME KEYS: screen dump to NAME.txt
   (cd "$native/$1" && printf '%b' "$3" | "$binary" --modes 9 --script - "${@:4}" >"$native/$2.txt")
 }
-mkdir -p "$native/triangle" "$native/library"
+mkdir -p "$native/triangle" "$native/library" "$native/menu" "$native/click"
 run triangle triangle '<Enter><Enter><Enter><Enter>3<Enter>4<Enter><Enter>' \
   --png "$native/triangle.png" --screenshot "$native/triangle-4x3.png"
 run library library-made '<Down><Enter><F8>abc<Enter><F2><Enter>AREA<Enter>3*4<Enter>'
 run library library '<Down><Enter><F3><Enter><Enter>'
+run menu menu ''
+run click icon-click '<click 320 150>'
 
 ZAV_NODE_MODULES="$work/node_modules" ZAV_WEB_DIR="$web" ZAV_CHROMIUM="$chromium" \
   ZAV_NATIVE_TRIANGLE_DUMP="$native/triangle.txt" ZAV_NATIVE_TRIANGLE_PNG="$native/triangle.png" \
   ZAV_NATIVE_TRIANGLE_SCREENSHOT="$native/triangle-4x3.png" \
-  ZAV_NATIVE_LIBRARY_DUMP="$native/library.txt" \
+  ZAV_NATIVE_LIBRARY_DUMP="$native/library.txt" ZAV_NATIVE_MENU_DUMP="$native/menu.txt" \
+  ZAV_NATIVE_LIBRARY_MADE_DUMP="$native/library-made.txt" \
+  ZAV_NATIVE_ICON_CLICK_DUMP="$native/icon-click.txt" \
   node "$here/browser_test.mjs"

@@ -203,6 +203,10 @@ var ZavFiles = (function () {
   }
 
   function prepare() {
+    // The program's own place, as on an installed system: its data files are in
+    // /usr/share/zavtrig beside it.
+    FS.mkdirTree('/usr/bin');
+    FS.symlink('/usr/bin/zavtrig', '/proc/self/exe');
     FS.mkdir(kStorageDir);
     FS.mkdir(kPrintDir);
     ENV['ZAVTRIG_PRINTER'] = kPrintFile;

@@ -191,6 +191,13 @@ async function clicksAndTaps(browser, url) {
   await expectScreen(page, env.ZAV_NATIVE_MENU_DUMP, 'F10 tapped on the key row');
   await page.touchscreen.tap(...(await onCanvas(page, 320, 150)));
   await expectScreen(page, env.ZAV_NATIVE_ICON_CLICK_DUMP, 'a tap on the Triangle icon');
+  // The on-screen keyboard types text without key presses of its own.
+  await page.locator('#keyboard').tap();
+  await page.keyboard.insertText('30');
+  await expectScreen(page, env.ZAV_NATIVE_TYPED_DUMP, 'text from the on-screen keyboard');
+  await page.locator('#keys button[data-key="F6"]').tap();
+  await page.locator('#keys button[data-key="Enter"]').tap();
+  await page.waitForFunction(() => document.body.dataset.ended === 'exit', null, { timeout: 10000 });
   assert.deepEqual(problems, []);
   await context.close();
 }

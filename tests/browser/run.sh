@@ -40,11 +40,12 @@ run library library-made '<Down><Enter><F8>abc<Enter><F2><Enter>AREA<Enter>3*4<E
 run library library '<Down><Enter><F3><Enter><Enter>'
 run menu menu ''
 run click icon-click '<click 320 150>'
+run click typed '<click 320 150>30'
 
 ZAV_NODE_MODULES="$work/node_modules" ZAV_WEB_DIR="$web" ZAV_CHROMIUM="$chromium" \
   ZAV_NATIVE_TRIANGLE_DUMP="$native/triangle.txt" ZAV_NATIVE_TRIANGLE_PNG="$native/triangle.png" \
   ZAV_NATIVE_TRIANGLE_SCREENSHOT="$native/triangle-4x3.png" \
   ZAV_NATIVE_LIBRARY_DUMP="$native/library.txt" ZAV_NATIVE_MENU_DUMP="$native/menu.txt" \
   ZAV_NATIVE_LIBRARY_MADE_DUMP="$native/library-made.txt" \
-  ZAV_NATIVE_ICON_CLICK_DUMP="$native/icon-click.txt" \
+  ZAV_NATIVE_ICON_CLICK_DUMP="$native/icon-click.txt" ZAV_NATIVE_TYPED_DUMP="$native/typed.txt" \
   node "$here/browser_test.mjs"

@@ -8,6 +8,10 @@ var kStorageDir = '/zavtrig';
 // The printer is a file here; each job that lands in it is offered as a download.
 var kPrintDir = '/print';
 var kPrintFile = kPrintDir + '/zavtrig.prn';
+// What the page hands the program (PageEvent in browser_frontend.cpp).
+var kKeyEvent = 1;
+var kButtonEvent = 2;
+var kMoveEvent = 3;
 
 var ZavPage = (function () {
   var events = [];
@@ -32,40 +36,40 @@ var ZavPage = (function () {
     // An on-screen keyboard's keys come as text input instead.
     if (key === 'Unidentified' || key === 'Process' || key === 'Dead') return;
     event.preventDefault();
-    post({kind: 1, name: key, ctrl: event.ctrlKey, alt: event.altKey});
+    post({kind: kKeyEvent, name: key, ctrl: event.ctrlKey, alt: event.altKey});
   }
 
   function onTyped(event) {
     var text = event.target.value;
     event.target.value = '';
-    for (var ch of text) post({kind: 1, name: ch, ctrl: false, alt: false});
+    for (var ch of text) post({kind: kKeyEvent, name: ch, ctrl: false, alt: false});
   }
 
   // Mouse, pen and touch alike: a tap is the left button pressed and released.
   function onPointer(kind) {
     return function (event) {
-      if (kind === 2 && event.type === 'pointerdown') canvas.setPointerCapture(event.pointerId);
+      event.preventDefault();
+      if (event.type === 'pointerdown') canvas.setPointerCapture(event.pointerId);
       var box = canvas.getBoundingClientRect();
       post({kind: kind, buttons: event.buttons, x: Math.floor(event.clientX - box.left),
             y: Math.floor(event.clientY - box.top), width: Math.round(box.width),
             height: Math.round(box.height)});
-      event.preventDefault();
     };
   }
 
   function install() {
     document.addEventListener('keydown', onKey);
-    canvas.addEventListener('pointerdown', onPointer(2));
-    canvas.addEventListener('pointerup', onPointer(2));
-    canvas.addEventListener('pointercancel', onPointer(2));
-    canvas.addEventListener('pointermove', onPointer(3));
+    canvas.addEventListener('pointerdown', onPointer(kButtonEvent));
+    canvas.addEventListener('pointerup', onPointer(kButtonEvent));
+    canvas.addEventListener('pointercancel', onPointer(kButtonEvent));
+    canvas.addEventListener('pointermove', onPointer(kMoveEvent));
     canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     var typing = document.getElementById('typing');
     typing.addEventListener('input', onTyped);
     document.querySelectorAll('#keys button[data-key]').forEach(function (button) {
       button.addEventListener('pointerdown', function (event) { event.preventDefault(); });
       button.addEventListener('click', function () {
-        post({kind: 1, name: button.dataset.key, ctrl: false, alt: false});
+        post({kind: kKeyEvent, name: button.dataset.key, ctrl: false, alt: false});
       });
     });
     document.getElementById('keyboard').addEventListener('click', function () { typing.focus(); });
@@ -76,7 +80,7 @@ var ZavPage = (function () {
     var event = events.shift();
     if (!event) return 0;
     var out = numbers >> 2;
-    if (event.kind === 1) {
+    if (event.kind === kKeyEvent) {
       stringToUTF8(event.name, name, nameSize);
       HEAP32[out] = event.ctrl ? 1 : 0;
       HEAP32[out + 1] = event.alt ? 1 : 0;
@@ -125,16 +129,25 @@ var ZavPage = (function () {
     status.appendChild(document.createTextNode(' Reload the page to start it again.'));
   }
 
+  function offerJob(text) {
+    jobs += 1;
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
+    link.download = 'zavtrig-job-' + jobs + '.txt';
+    link.textContent = 'Print job ' + jobs + ' (download)';
+    link.className = 'print-job';
+    status.appendChild(link);
+  }
+
+  function warn(text) {
+    console.warn(text);
+    var note = document.createElement('div');
+    note.textContent = text;
+    status.appendChild(note);
+  }
+
   return {install: install, takeEvent: takeEvent, sleep: sleep, showFrame: showFrame,
-          showPointer: showPointer, ended: ended, offerJob: function (text) {
-            jobs += 1;
-            var link = document.createElement('a');
-            link.href = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
-            link.download = 'zavtrig-job-' + jobs + '.txt';
-            link.textContent = 'Print job ' + jobs + ' (download)';
-            link.className = 'print-job';
-            status.appendChild(link);
-          }};
+          showPointer: showPointer, ended: ended, offerJob: offerJob, warn: warn};
 })();
 
 // Files: the storage directory read back from IndexedDB before the program starts and written
@@ -151,7 +164,7 @@ var ZavFiles = (function () {
     saving = true;
     document.body.dataset.storage = 'saving';
     FS.syncfs(false, function (error) {
-      if (error) console.warn('the formula libraries could not be stored: ' + error);
+      if (error) ZavPage.warn('The formula libraries could not be stored in this browser: ' + error);
       saving = false;
       if (again) {
         again = false;
@@ -187,10 +200,12 @@ var ZavFiles = (function () {
     var close = FS.close;
     var rename = FS.rename;
     var unlink = FS.unlink;
+    var kAccessMode = 3;  // O_ACCMODE: a file opened for writing changed, one read did not
     FS.close = function (stream) {
       var path = stream.path;
+      var written = (stream.flags & kAccessMode) !== 0;
       close(stream);
-      if (path) changed(path);
+      if (path && written) changed(path);
     };
     FS.rename = function (from, to) {
       rename(from, to);
@@ -214,7 +229,7 @@ var ZavFiles = (function () {
     FS.chdir(kStorageDir);
     addRunDependency('zavtrig-storage');
     FS.syncfs(true, function (error) {
-      if (error) console.warn('the stored formula libraries could not be read: ' + error);
+      if (error) ZavPage.warn('The stored formula libraries could not be read: ' + error);
       // Only the program's own changes are written back, not the files read in just now.
       watch();
       removeRunDependency('zavtrig-storage');

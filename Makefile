@@ -25,6 +25,7 @@ web: build
 
 test: build web
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@cat $(BUILD)/tests/browser/first-picture.txt 2>/dev/null || true
 
 # Address and undefined-behaviour sanitizers over the whole suite.
 sanitize: deps

@@ -133,7 +133,9 @@ async function openPage(context, url) {
 
 async function triangle(context, url) {
   const { page, problems, firstPictureMs } = await openPage(context, url);
-  console.log(`first picture ${firstPictureMs} ms after the page started loading`);
+  const figure = `first picture ${firstPictureMs} ms after the page started loading`;
+  console.log(figure);
+  fs.writeFileSync(path.join(env.ZAV_WORK_DIR, 'first-picture.txt'), `browser page: ${figure}\n`);
   assert.ok(firstPictureMs < kFirstPictureLimitMs, `first picture after ${firstPictureMs} ms`);
 
   await press(page, '<Enter><Enter><Enter><Enter>3<Enter>4<Enter><Enter>');

@@ -42,7 +42,8 @@ run menu menu ''
 run click icon-click '<click 320 150>'
 run click typed '<click 320 150>30'
 
-ZAV_NODE_MODULES="$work/node_modules" ZAV_WEB_DIR="$web" ZAV_CHROMIUM="$chromium" \
+rm -f "$work/first-picture.txt"
+ZAV_NODE_MODULES="$work/node_modules" ZAV_WORK_DIR="$work" ZAV_WEB_DIR="$web" ZAV_CHROMIUM="$chromium" \
   ZAV_NATIVE_TRIANGLE_DUMP="$native/triangle.txt" ZAV_NATIVE_TRIANGLE_PNG="$native/triangle.png" \
   ZAV_NATIVE_TRIANGLE_SCREENSHOT="$native/triangle-4x3.png" \
   ZAV_NATIVE_LIBRARY_DUMP="$native/library.txt" ZAV_NATIVE_MENU_DUMP="$native/menu.txt" \

@@ -38,6 +38,11 @@ TEST(AngleText, DegreesMinutesSecondsWithTheirCarries) {
       {Radians(179, 59, 59.99), " 180\xF8  0'  0.0\""},
       {Radians(0, 0, 0.04), "   0\xF8  0'  0.0\""},
       {Radians(90), "  90\xF8  0'  0.0\""},
+      // Negative angles: the size with a minus, as -19.30 is read back.
+      {-Radians(19, 30), " -19\xF8 30'  0.0\""},
+      {-Radians(0, 30), "  -0\xF8 30'  0.0\""},
+      {-Radians(179, 59, 59.99), "-180\xF8  0'  0.0\""},
+      {-Radians(0, 0, 0.04), "   0\xF8  0'  0.0\""},
   };
   for (const Case& c : cases) EXPECT_EQ(DmsText(c.radians), c.shown) << c.radians;
 }

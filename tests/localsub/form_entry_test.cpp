@@ -74,6 +74,23 @@ TEST(Presets, TextsTheFieldsStartFrom) {
   for (const Case& c : cases) EXPECT_EQ(AnglePresetText(c.radians, c.mode), c.text) << c.radians;
 }
 
+// A kept angle is offered again on the next problem; typed in whole minutes and seconds, it
+// must come back as typed, or each pass through the form takes a second off it.
+TEST(Presets, AnAngleTypedInMinutesAndSecondsComesBackAsTyped) {
+  for (int degrees = 0; degrees < 180; ++degrees) {
+    for (int minutes = 0; minutes < 60; ++minutes) {
+      for (int seconds : {0, 1, 30, 59}) {
+        if (degrees + minutes + seconds == 0) continue;
+        const std::string typed =
+            std::to_string(degrees) + "." + std::to_string(minutes) + "." + std::to_string(seconds);
+        const double radians = Radians(degrees, minutes, seconds);
+        ASSERT_EQ(AnglePresetText(radians, 0), typed);
+        ASSERT_EQ(AnglePresetText(-radians, 0), "-" + typed);
+      }
+    }
+  }
+}
+
 TEST(EnterAngle, ThePresetComesBackAsTheAngle) {
   Form form("<Enter>");
   form.Field(5, "Angle A =", 0.5772);

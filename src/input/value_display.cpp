@@ -165,8 +165,10 @@ void ShowRate(App& app) {
 TaperShown TaperOf(double included_angle) {
   // Half the included angle over a foot of length, on the diameter: twice 12 inches.
   const double per_foot = std::tan(included_angle / 2) * 24;
-  double whole = std::floor(per_foot);
-  double n = RoundHalfEven((per_foot - whole) / 0.03125);  // in 32nds of an inch
+  // A negative taper is its size with a minus: -1.04786 is -1 1/16, not -2 plus 15/16.
+  const double size = std::fabs(per_foot);
+  double whole = std::floor(size);
+  double n = RoundHalfEven((size - whole) / 0.03125);  // in 32nds of an inch
   if (n == 32) {
     whole += 1;
     n = 0;
@@ -178,6 +180,7 @@ TaperShown TaperOf(double included_angle) {
     den /= 2;
   }
   std::string fraction = FreeFormatDouble(whole) + " ";
+  if (per_foot < 0) fraction[0] = '-';  // in place of the blank a positive number leaves
   if (n != 0) fraction += WholeText(n) + "/" + WholeText(den);
   return {per_foot, fraction};
 }

@@ -181,8 +181,17 @@ TEST(TaperFraction, WholeInchesAnd32nds) {
     const char* fraction;
   };
   const Case cases[] = {
-      {1.75, " 1 3/4"},     {0.5, " 0 1/2"},   {2.0, " 2 "},      {1.99, " 2 "},
-      {0.09375, " 0 3/32"}, {0.625, " 0 5/8"}, {3.03, " 3 1/32"},
+      {1.75, " 1 3/4"},
+      {0.5, " 0 1/2"},
+      {2.0, " 2 "},
+      {1.99, " 2 "},
+      {0.09375, " 0 3/32"},
+      {0.625, " 0 5/8"},
+      {3.03, " 3 1/32"},
+      // a negative taper (a negative angle typed on a sine bar): its size with a minus
+      {-1.04786, "-1 1/16"},
+      {-0.5, "-0 1/2"},
+      {-1.99, "-2 "},
   };
   for (const Case& c : cases) {
     const TaperShown taper = TaperOf(IncludedAngle(c.per_foot));

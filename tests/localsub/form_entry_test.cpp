@@ -245,12 +245,17 @@ TEST(EnterNumber, TheCalculatorTakesTheTextAsTyped) {
 }
 
 // An angle written as a name is asked for on row 7.
+// The prompt borrows row 7 of the form, which it gives back once the angle is typed.
 TEST(EnterNumber, AsksForANamedAngle) {
+  Form waiting("sin(A)*2<Enter>3");
+  waiting.Field(7, "Angle C =").Field(5, "Side a =");
+  RunUntilScriptEnds(waiting, EnterNumber);
+  EXPECT_EQ(waiting.h.Row(7), "    Enter AngleA = 3_");
   Form form("sin(A)*2<Enter>30<Enter>");
-  form.Field(5, "Side a =");
+  form.Field(7, "Angle C =").Field(5, "Side a =");
   EnterNumber(form.h.app);
   EXPECT_NEAR(LeadingNumber(form.state().result_text), 1, 1e-9);  // sin 30 with pi 3.141592654
-  EXPECT_EQ(form.h.Row(7), "    Enter AngleA = 30");
+  EXPECT_EQ(form.h.Row(7), "    Angle C =");
   EXPECT_EQ(form.state().field_row, 5);
 }
 

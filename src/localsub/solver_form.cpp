@@ -1,5 +1,6 @@
 #include "localsub/solver_form.h"
 
+#include "input/edit_field.h"
 #include "localsub/form_entry.h"
 #include "main/app.h"
 #include "platform/numbers.h"
@@ -14,6 +15,13 @@ std::optional<std::size_t> FieldOnRow(std::span<const SolverField> fields, int r
 }
 
 }  // namespace
+
+void ClearTypedTexts(App& app, std::span<const SolverField> fields) {
+  for (const SolverField& field : fields) {
+    app.display.MoveCursor(field.row, field.column);
+    PrintThrough(app, "", kTextColumns);
+  }
+}
 
 double EnterSolverField(App& app, const SolverField& field, double value) {
   State& state = app.state;

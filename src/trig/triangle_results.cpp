@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "input/edit_field.h"
 #include "input/layout_strings.h"
 #include "input/value_display.h"
 #include "localsub/problem_cycle.h"
@@ -81,21 +80,11 @@ void ShowSecondSolution(App& app, const TriangleResult& result) {
   app.display.PrintAt(5, 58, "TWO SOLUTIONS EXIST");
 }
 
-// A formula typed into a field stays on its row as typed; the value shown over it is shorter
-// than "3.25+0.125+0.0625", and the tail left beside it would read as a stray digit.
-void ClearTypedTexts(App& app) {
-  for (const TriangleField& field : kTriangleFields) {
-    app.display.MoveCursor(field.row, kFirstColumn);
-    PrintThrough(app, "", kTextColumns);
-  }
-}
-
 }  // namespace
 
 void ShowTriangleSolution(App& app, const TriangleResult& result) {
   State& state = app.state;
   BeginSolution(app);
-  ClearTypedTexts(app);
   ResultColour(app);
   const SketchScale scale = SketchScaleFor(state, result.solution_1);
   DrawSolvedTriangle(app, result.solution_1, scale, kFirstSketchX);

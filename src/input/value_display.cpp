@@ -78,8 +78,11 @@ std::string ResultMarker(const State& state, ValueMark mark) {
 }
 
 ShownDms ShownDmsOf(double radians) {
-  const float degrees = ShownDegrees(radians);
+  // Rounded down on the size: -19.5 degrees is -19 deg 30 min, not -20 deg plus 30 minutes.
+  const float signed_degrees = ShownDegrees(radians);
+  const float degrees = std::fabs(signed_degrees);
   ShownDms shown;
+  shown.negative = signed_degrees < 0;
   shown.degrees = std::floor(degrees);
   const float minutes = (degrees - std::floor(degrees)) * 60.0F;
   shown.minutes = std::floor(minutes);
@@ -97,11 +100,23 @@ ShownDms ShownDmsOf(double radians) {
     shown.minutes = 0;
     shown.degrees += 1;
   }
+  // Less than a twentieth of a second below zero shows as no angle at all, without a minus.
+  if (shown.degrees == 0 && shown.minutes == 0 && RoundHalfEven(shown.seconds * 10) == 0)
+    shown.negative = false;
   return shown;
 }
 
 std::string DegreesPart(const ShownDms& angle) {
-  return FormatPicture(" ###", angle.degrees) + kDegreeSign;
+  std::string degrees = FormatPicture(" ###", angle.degrees);
+  if (angle.negative) {
+    // The minus takes the blank before the first digit, as the picture places it for -19.
+    const std::size_t first_digit = degrees.find_first_not_of(' ');
+    if (first_digit != std::string::npos && first_digit > 0)
+      degrees[first_digit - 1] = '-';
+    else
+      degrees.insert(0, "-");
+  }
+  return degrees + kDegreeSign;
 }
 
 std::string MinutesSecondsPart(const ShownDms& angle) {
@@ -150,8 +165,10 @@ void ShowRate(App& app) {
 TaperShown TaperOf(double included_angle) {
   // Half the included angle over a foot of length, on the diameter: twice 12 inches.
   const double per_foot = std::tan(included_angle / 2) * 24;
-  double whole = std::floor(per_foot);
-  double n = RoundHalfEven((per_foot - whole) / 0.03125);  // in 32nds of an inch
+  // A negative taper is its size with a minus: -1.04786 is -1 1/16, not -2 plus 15/16.
+  const double size = std::fabs(per_foot);
+  double whole = std::floor(size);
+  double n = RoundHalfEven((size - whole) / 0.03125);  // in 32nds of an inch
   if (n == 32) {
     whole += 1;
     n = 0;
@@ -163,6 +180,7 @@ TaperShown TaperOf(double included_angle) {
     den /= 2;
   }
   std::string fraction = FreeFormatDouble(whole) + " ";
+  if (per_foot < 0) fraction[0] = '-';  // in place of the blank a positive number leaves
   if (n != 0) fraction += WholeText(n) + "/" + WholeText(den);
   return {per_foot, fraction};
 }

@@ -34,11 +34,13 @@ void ShowLengthAt(App& app, int row, int column, double length, ValueMark mark);
 std::string ResultMarker(const State& state, ValueMark mark);
 
 // An angle as the display shows it: whole degrees and minutes, seconds to be shown to a tenth,
-// already carried so that no part reads 60.
+// already carried so that no part reads 60. A negative angle is its size with a minus before
+// the degrees, the way the angle entry reads -19.30 back.
 struct ShownDms {
   float degrees = 0;
   float minutes = 0;
   float seconds = 0;
+  bool negative = false;
 };
 ShownDms ShownDmsOf(double radians);
 

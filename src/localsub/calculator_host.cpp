@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kPromptColumn = 5;
 constexpr int kVariablesRow = 8;  // on the full screen; the pop-up counts from its top row
+// The prompts run down to row 22 and start again from the first prompt row, so that they never
+// reach the key line and scroll the screen away.
+constexpr int kPromptsEndRow = 23;
+constexpr int kPromptsAgainRow = 10;  // on the full screen; the pop-up's is 5 below its top row
 constexpr int kProgressRow = 5;
 constexpr int kProgressColumn = 3;
 constexpr int kProgressBlankFrom = 13;
@@ -47,6 +51,10 @@ std::optional<std::string> CalculatorEvaluatorHost::AskVariable(std::string_view
   state.entry_text = formula;
   if (state.last_key == kEscapeKey) return std::nullopt;
   display.PrintText("", true);
+  if (display.CursorRow() >= kPromptsEndRow) {
+    display.MoveCursor(FullScreen(state) ? kPromptsAgainRow : state.text_window_top + 5,
+                       kPromptColumn);
+  }
   return state.result_text;
 }
 

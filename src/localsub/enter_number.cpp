@@ -15,20 +15,6 @@ namespace {
 constexpr int kMessageOffset = 10;
 constexpr std::string_view kEntryErrorText = "Data entry error, reenter data";
 
-// The message sits beside the field until the user has seen it; the field is then typed again
-// from empty.
-void ReportEntryError(App& app, const FormField& field) {
-  State& state = app.state;
-  app.display.MoveCursor(field.row, field.column + kMessageOffset);
-  app.display.PrintText(kEntryErrorText);
-  WaitKey(app);
-  state.entry_error_flag = 0;
-  app.display.MoveCursor(field.row, field.column + kMessageOffset);
-  app.display.PrintBlanks(static_cast<int>(kEntryErrorText.size()));
-  CursorTo(app, field);
-  state.entry_text.clear();
-}
-
 enum class Checked { kAccepted, kRetry, kRefused, kEscaped };
 
 // The evaluator's verdict on the field's text. A fault was corrected in the error box, or the
@@ -44,6 +30,20 @@ Checked EvaluateField(App& app) {
 }
 
 }  // namespace
+
+// The message sits beside the field until the user has seen it; the field is then typed again
+// from empty.
+void ReportEntryError(App& app, const FormField& field) {
+  State& state = app.state;
+  app.display.MoveCursor(field.row, field.column + kMessageOffset);
+  app.display.PrintText(kEntryErrorText);
+  WaitKey(app);
+  state.entry_error_flag = 0;
+  app.display.MoveCursor(field.row, field.column + kMessageOffset);
+  app.display.PrintBlanks(static_cast<int>(kEntryErrorText.size()));
+  CursorTo(app, field);
+  state.entry_text.clear();
+}
 
 void EnterNumber(App& app) {
   State& state = app.state;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "input/value_display.h"
 #include "localsub/evaluator.h"
 #include "localsub/form_entry.h"
 #include "main/state.h"
@@ -25,13 +26,12 @@ std::string WholeText(float value) {
   return std::to_string(static_cast<long long>(value));
 }
 
-// Each part is rounded down, as the machinist would read the angle off the display.
-std::string DmsPresetText(float degrees) {
-  const float d = std::floor(degrees);
-  const float minutes = 60 * (degrees - d);
-  const float m = std::floor(minutes);
-  const float s = std::floor(60 * (minutes - m));
-  return WholeText(d) + "." + WholeText(m) + "." + WholeText(s);
+// The angle as the display shows it, each part rounded down: the seconds from the tenths the
+// display shows, so that a typed 33.5 (33.08333 in single precision, a hair under 33 deg 5 min)
+// comes back as 33.5.0 and not as 33.4.59, one second less each time the form is passed through.
+std::string DmsPresetText(const ShownDms& angle) {
+  const float seconds = std::floor(static_cast<float>(RoundHalfEven(angle.seconds * 10)) / 10);
+  return WholeText(angle.degrees) + "." + WholeText(angle.minutes) + "." + WholeText(seconds);
 }
 
 }  // namespace
@@ -51,9 +51,9 @@ std::string AnglePresetText(double radians, int angle_mode) {
   if (!HasValue(radians)) return "";
   const auto degrees = static_cast<float>(radians * kDegreesPerRadian);
   if (angle_mode != 0) return WithoutLeadingBlank(FreeFormatSingle(degrees));
+  const ShownDms shown = ShownDmsOf(radians);
   // A minus before the text negates the whole angle when it is read back.
-  if (degrees < 0) return "-" + DmsPresetText(-degrees);
-  return DmsPresetText(degrees);
+  return (shown.negative ? "-" : "") + DmsPresetText(shown);
 }
 
 bool IsNumberEntry(std::string_view text) {

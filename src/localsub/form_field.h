@@ -23,4 +23,7 @@ inline void CursorTo(App& app, const FormField& field) {
   app.display.MoveCursor(field.row, field.column);
 }
 
+// "Data entry error, reenter data" beside the field until a key, then the field empty again.
+void ReportEntryError(App& app, const FormField& field);
+
 }  // namespace zav

@@ -6,11 +6,11 @@
 
 #include "input/edit_field.h"
 #include "localsub/form_entry.h"
+#include "localsub/form_field.h"
 #include "localsub/interrupted_entry.h"
 #include "main/app.h"
 #include "main/colour_roles.h"
 #include "main/design_grid.h"
-#include "main/error_trap.h"
 #include "main/traps.h"
 #include "main/wait_key.h"
 #include "platform/clock.h"
@@ -55,17 +55,23 @@ void WaitForPrinter(App& app, const std::function<std::uint8_t()>& status) {
 }
 
 // The job number typed, as the field's text; nullopt when the user left the field with Esc.
+// A number beyond 16 bits is typed again: as an overflow it would clear the screen about to be
+// printed and send out a blank sheet.
 std::optional<std::string> AskJobNumber(App& app) {
   State& state = app.state;
   ShowJobPrompt(app);
-  EnterNumber(app);
-  if (state.last_key == kEscapeKey) return std::nullopt;
-  const double job = RoundHalfEven(LeadingNumber(state.result_text));
-  if (job < -32768 || job > 32767)
-    ClearAfterOverflow(app);  // the job number keeps its last value
-  else
-    state.job_id = static_cast<int>(job);
-  return state.result_text;
+  const FormField field{kDialogRow, kJobFieldColumn};
+  for (;;) {
+    EnterNumber(app);
+    if (state.last_key == kEscapeKey) return std::nullopt;
+    const double job = RoundHalfEven(LeadingNumber(state.result_text));
+    if (job >= -32768 && job <= 32767) {
+      state.job_id = static_cast<int>(job);
+      return state.result_text;
+    }
+    ReportEntryError(app, field);
+    state.current_value = 0;
+  }
 }
 
 // While a spooler or command takes the job, Esc gives it up and F10 restarts as it does

@@ -10,6 +10,7 @@
 #include "main/app.h"
 #include "main/colour_roles.h"
 #include "main/wait_key.h"
+#include "savput/screen_save.h"
 
 namespace zav {
 namespace {
@@ -60,6 +61,9 @@ std::optional<std::string> ScreenEvaluatorHost::AskAngle(std::string_view name) 
   State& state = app_.state;
   Display& display = app_.display;
   const EntryKept kept(state);
+  // The prompt borrows a row of the screen beneath, a form's row among them; the row comes back
+  // as it was once the angle is typed.
+  const SavedArea beneath = SaveRows(app_, kAnglePromptRow, kAnglePromptRow);
   display.MoveCursor(kAnglePromptRow, kPromptColumn);
   display.PrintText("Enter Angle" + std::string(name) + " = ");
   state.entry_text.clear();
@@ -67,6 +71,7 @@ std::optional<std::string> ScreenEvaluatorHost::AskAngle(std::string_view name) 
   state.field_column = display.CursorColumn();
   NormalColour(app_);
   EditField(app_);
+  RestoreRows(app_, beneath);
   if (state.last_key == kEscapeKey) return std::nullopt;
   return state.result_text;
 }

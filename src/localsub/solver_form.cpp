@@ -1,6 +1,7 @@
 #include "localsub/solver_form.h"
 
 #include "localsub/angle_reading.h"
+#include "input/edit_field.h"
 #include "localsub/form_entry.h"
 #include "main/app.h"
 #include "platform/numbers.h"
@@ -34,6 +35,13 @@ double PresetReadBack(const App& app, FieldKind kind, double value) {
 }
 
 }  // namespace
+
+void ClearTypedTexts(App& app, std::span<const SolverField> fields) {
+  for (const SolverField& field : fields) {
+    app.display.MoveCursor(field.row, field.column);
+    PrintThrough(app, "", kTextColumns);
+  }
+}
 
 double EnterSolverField(App& app, const SolverField& field, double value) {
   State& state = app.state;

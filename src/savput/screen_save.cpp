@@ -64,8 +64,8 @@ DeviceRect DeviceRectOf(const App& app, ScreenArea area) {
   if (area == ScreenArea::kWholeScreen)
     return {0, 0, app.state.screen_max_x, app.state.screen_max_y};
   const AreaSpec area_spec = SpecOf(area);
-  return {DeviceX(app.state, area_spec.x1), DeviceY(app.state, area_spec.y1), DeviceX(app.state, area_spec.x2),
-          DeviceY(app.state, area_spec.y2)};
+  return {DeviceX(app.state, area_spec.x1), DeviceY(app.state, area_spec.y1),
+          DeviceX(app.state, area_spec.x2), DeviceY(app.state, area_spec.y2)};
 }
 
 void KeepCells(const App& app, SavedArea& saved) {
@@ -142,6 +142,27 @@ void RestoreArea(App& app, ScreenArea area) {
   PutCellsBack(app, *slot);
   app.display.PutImage(slot->device_x, slot->device_y, slot->image);
   slot.reset();
+}
+
+SavedArea SaveRows(App& app, int first_row, int last_row) {
+  Display& display = app.display;
+  SavedArea saved;
+  saved.first_row = first_row;
+  saved.last_row = last_row;
+  saved.first_column = 1;
+  saved.last_column = kTextColumns;
+  const int height = display.CellHeight();
+  const int width = app.state.screen_max_x + 1;
+  saved.device_y = (first_row - 1) * height;
+  saved.image.capacity_bytes = display.ImageBytes(width, (last_row - first_row + 1) * height);
+  display.SaveImage(0, saved.device_y, width - 1, last_row * height - 1, saved.image);
+  KeepCells(app, saved);
+  return saved;
+}
+
+void RestoreRows(App& app, const SavedArea& saved) {
+  PutCellsBack(app, saved);
+  app.display.PutImage(saved.device_x, saved.device_y, saved.image);
 }
 
 void SaveScreen(App& app) {

@@ -3,6 +3,8 @@
 // overlay is drawn and put back afterwards. A saved area exists only between the save and its
 // restore.
 
+#include "main/state.h"
+
 namespace zav {
 
 struct App;
@@ -24,6 +26,11 @@ void SaveTextArea(App& app, ScreenArea area, int first_row, int last_row, int fi
                   int last_column);
 // Puts the area back and frees it; nothing when it was not saved.
 void RestoreArea(App& app, ScreenArea area);
+
+// Whole text rows, pixels and cells, kept by the caller rather than in a slot: for a prompt
+// that borrows a row of whatever screen is beneath it, and may be asked again inside itself.
+SavedArea SaveRows(App& app, int first_row, int last_row);
+void RestoreRows(App& app, const SavedArea& saved);
 
 // The whole screen, for help: saved and cleared, and given back.
 void SaveScreen(App& app);

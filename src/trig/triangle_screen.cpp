@@ -40,6 +40,8 @@ std::array<SolverField, kPartCount> FormFields() {
   return fields;
 }
 
+const std::array<SolverField, kPartCount> kFields = FormFields();
+
 // Row 8, between the angles and the sides, counts as side a.
 std::optional<std::size_t> FieldOnRow(int row) {
   if (row == 8) row = 9;
@@ -68,7 +70,6 @@ void StartProblem(App& app, TriangleSession& session) {
 FormEnd EnterParts(App& app, TriangleSession& session) {
   std::array<double, kPartCount> values{};
   for (std::size_t i = 0; i < kPartCount; ++i) values[i] = session.parts[kTriangleFields[i].part];
-  static const std::array<SolverField, kPartCount> kFields = FormFields();
   const FormEnd end = EnterForm(app, kFields, values, kRules);
   for (std::size_t i = 0; i < kPartCount; ++i) session.parts[kTriangleFields[i].part] = values[i];
   return end;
@@ -87,6 +88,8 @@ void Solve(App& app, TriangleSession& session) {
   session.result = TriangleSolve(session.parts);
   session.parts = session.result.parts;
   if (session.result.marks_recorded) session.given_mask = session.result.given_mask;
+  // A failure leaves the texts as typed beside its message; a solution is shown in their place.
+  if (session.result.Solved()) ClearTypedTexts(app, kFields);
   ShowOutcome(app, session.result);
 }
 

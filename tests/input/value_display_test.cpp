@@ -38,6 +38,11 @@ TEST(AngleText, DegreesMinutesSecondsWithTheirCarries) {
       {Radians(179, 59, 59.99), " 180\xF8  0'  0.0\""},
       {Radians(0, 0, 0.04), "   0\xF8  0'  0.0\""},
       {Radians(90), "  90\xF8  0'  0.0\""},
+      // Negative angles: the size with a minus, as -19.30 is read back.
+      {-Radians(19, 30), " -19\xF8 30'  0.0\""},
+      {-Radians(0, 30), "  -0\xF8 30'  0.0\""},
+      {-Radians(179, 59, 59.99), "-180\xF8  0'  0.0\""},
+      {-Radians(0, 0, 0.04), "   0\xF8  0'  0.0\""},
   };
   for (const Case& c : cases) EXPECT_EQ(DmsText(c.radians), c.shown) << c.radians;
 }
@@ -176,8 +181,17 @@ TEST(TaperFraction, WholeInchesAnd32nds) {
     const char* fraction;
   };
   const Case cases[] = {
-      {1.75, " 1 3/4"},     {0.5, " 0 1/2"},   {2.0, " 2 "},      {1.99, " 2 "},
-      {0.09375, " 0 3/32"}, {0.625, " 0 5/8"}, {3.03, " 3 1/32"},
+      {1.75, " 1 3/4"},
+      {0.5, " 0 1/2"},
+      {2.0, " 2 "},
+      {1.99, " 2 "},
+      {0.09375, " 0 3/32"},
+      {0.625, " 0 5/8"},
+      {3.03, " 3 1/32"},
+      // a negative taper (a negative angle typed on a sine bar): its size with a minus
+      {-1.04786, "-1 1/16"},
+      {-0.5, "-0 1/2"},
+      {-1.99, "-2 "},
   };
   for (const Case& c : cases) {
     const TaperShown taper = TaperOf(IncludedAngle(c.per_foot));

@@ -74,6 +74,23 @@ TEST(Presets, TextsTheFieldsStartFrom) {
   for (const Case& c : cases) EXPECT_EQ(AnglePresetText(c.radians, c.mode), c.text) << c.radians;
 }
 
+// A kept angle is offered again on the next problem; typed in whole minutes and seconds, it
+// must come back as typed, or each pass through the form takes a second off it.
+TEST(Presets, AnAngleTypedInMinutesAndSecondsComesBackAsTyped) {
+  for (int degrees = 0; degrees < 180; ++degrees) {
+    for (int minutes = 0; minutes < 60; ++minutes) {
+      for (int seconds : {0, 1, 30, 59}) {
+        if (degrees + minutes + seconds == 0) continue;
+        const std::string typed =
+            std::to_string(degrees) + "." + std::to_string(minutes) + "." + std::to_string(seconds);
+        const double radians = Radians(degrees, minutes, seconds);
+        ASSERT_EQ(AnglePresetText(radians, 0), typed);
+        ASSERT_EQ(AnglePresetText(-radians, 0), "-" + typed);
+      }
+    }
+  }
+}
+
 TEST(EnterAngle, ThePresetComesBackAsTheAngle) {
   Form form("<Enter>");
   form.Field(5, "Angle A =", 0.5772);
@@ -228,12 +245,17 @@ TEST(EnterNumber, TheCalculatorTakesTheTextAsTyped) {
 }
 
 // An angle written as a name is asked for on row 7.
+// The prompt borrows row 7 of the form, which it gives back once the angle is typed.
 TEST(EnterNumber, AsksForANamedAngle) {
+  Form waiting("sin(A)*2<Enter>3");
+  waiting.Field(7, "Angle C =").Field(5, "Side a =");
+  RunUntilScriptEnds(waiting, EnterNumber);
+  EXPECT_EQ(waiting.h.Row(7), "    Enter AngleA = 3_");
   Form form("sin(A)*2<Enter>30<Enter>");
-  form.Field(5, "Side a =");
+  form.Field(7, "Angle C =").Field(5, "Side a =");
   EnterNumber(form.h.app);
   EXPECT_NEAR(LeadingNumber(form.state().result_text), 1, 1e-9);  // sin 30 with pi 3.141592654
-  EXPECT_EQ(form.h.Row(7), "    Enter AngleA = 30");
+  EXPECT_EQ(form.h.Row(7), "    Angle C =");
   EXPECT_EQ(form.state().field_row, 5);
 }
 

@@ -151,18 +151,24 @@ TEST_F(PrintScreenJob, JobNumberRoundedHalfEvenTheHeaderShowsTheTextTyped) {
   }
 }
 
-// Beyond 16 bits the number overflows: the text rows are cleared, JobId keeps its last value and
-// the sheet still goes out under the text typed.
-TEST_F(PrintScreenJob, AJobNumberBeyondSixteenBitsOverflows) {
-  HeadlessApp h("40000<Enter>");
+// A number beyond 16 bits is refused beside the field and typed again; the screen to be printed
+// stays as it was, so the sheet carries it (an overflow used to clear it and print a blank sheet).
+TEST_F(PrintScreenJob, AJobNumberBeyondSixteenBitsIsTypedAgain) {
+  HeadlessApp waiting("40000<Enter>");
+  waiting.Start();
+  EXPECT_THROW(PrintScreen(waiting.app), InputExhausted);
+  EXPECT_EQ(waiting.Row(16),
+            "                     Enter JOB ID =  40000     Data entry error, reenter data");
+  HeadlessApp h("-40000<Enter><Enter>12<Enter>");
   h.Start();
-  h.app.state.job_id = 12;
+  h.app.state.print_rows = 3;
   h.display.MoveCursor(3, 1);
-  h.display.PrintText("kept until the overflow");
+  h.display.PrintText("the solution to print");
   PrintScreen(h.app);
   EXPECT_EQ(h.app.state.job_id, 12);
-  EXPECT_EQ(h.Row(3), "");
-  EXPECT_TRUE(FirstLine().ends_with("JOB ID = 40000"));
+  EXPECT_EQ(h.Row(3), "the solution to print");
+  EXPECT_TRUE(FirstLine().ends_with("JOB ID = 12"));
+  EXPECT_NE(ReadWhole(sheet_).find("the solution to print"), std::string::npos);
 }
 
 TEST_F(PrintScreenJob, EscInTheJobFieldPrintsNothingAndLeavesNoEscForTheScreen) {

@@ -16,8 +16,20 @@ namespace {
 constexpr int kBlankedRow = 5;
 constexpr int kBlankedColumn = 5;
 
+void DrawBallForm(App& app, const BallProblemLayout& layout) {
+  NormalColour(app);
+  if (layout.blanked_columns > 0) {
+    app.display.MoveCursor(kBlankedRow, kBlankedColumn);
+    app.display.PrintBlanks(layout.blanked_columns);
+  }
+  app.state.current_layout = std::string(layout.form);
+  DrawTextList(app);
+}
+
+}  // namespace
+
 // The kit's field table for a problem, built once from the layout table.
-const std::vector<SolverField>& SolverFieldsOf(int problem) {
+const std::vector<SolverField>& BallSolverFields(int problem) {
   static const std::vector<std::vector<SolverField>> kFields = [] {
     std::vector<std::vector<SolverField>> all;
     for (int p = 1; p <= kBallProblemCount; ++p) {
@@ -32,18 +44,6 @@ const std::vector<SolverField>& SolverFieldsOf(int problem) {
   }();
   return kFields[static_cast<std::size_t>(problem - 1)];
 }
-
-void DrawBallForm(App& app, const BallProblemLayout& layout) {
-  NormalColour(app);
-  if (layout.blanked_columns > 0) {
-    app.display.MoveCursor(kBlankedRow, kBlankedColumn);
-    app.display.PrintBlanks(layout.blanked_columns);
-  }
-  app.state.current_layout = std::string(layout.form);
-  DrawTextList(app);
-}
-
-}  // namespace
 
 std::span<BallPart> BallSession::PartsOf(int problem) {
   switch (problem) {
@@ -71,7 +71,7 @@ void StartBallProblem(App& app, BallSession& session, int problem) {
 FormEnd EnterBallForm(App& app, BallSession& session, int problem) {
   const BallProblemLayout& layout = BallLayoutOf(problem);
   DrawBallForm(app, layout);
-  const std::vector<SolverField>& fields = SolverFieldsOf(problem);
+  const std::vector<SolverField>& fields = BallSolverFields(problem);
   const std::span<BallPart> parts = session.PartsOf(problem);
   std::size_t field = 0;
   for (;;) {

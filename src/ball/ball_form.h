@@ -2,6 +2,8 @@
 // A ball problem's start and its form: the sketch strip cut down to the problem's own sketch,
 // the legend, the parts kept or emptied, the labels, and the fields typed one at a time.
 
+#include <vector>
+
 #include "ball/ball_session.h"
 #include "localsub/solver_form.h"
 
@@ -16,5 +18,8 @@ void StartBallProblem(App& app, BallSession& session, int problem);
 // The form's labels, then its fields from the first until the form is left. Down on the last
 // field solves as Enter does; problem 4's one field solves on any way out but Esc.
 FormEnd EnterBallForm(App& app, BallSession& session, int problem);
+
+// The kit's field table of a problem.
+const std::vector<SolverField>& BallSolverFields(int problem);
 
 }  // namespace zav

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "ball/ball_form.h"
 #include "ball/ball_layout.h"
 #include "input/value_display.h"
 #include "localsub/problem_cycle.h"
@@ -166,6 +167,7 @@ BallShown Solve(App& app, int problem, Parts& parts, Result (*solve)(Parts),
   app.display.MoveCursor(kSolveRow[problem - 1], 1);
   const Result result = solve(parts);
   parts = result.parts;
+  if (result.Solved()) ClearTypedTexts(app, BallSolverFields(problem));
   return ShowOutcome(app, result, show, problem == 1 ? 2 : 3);
 }
 

@@ -39,7 +39,7 @@ double PresetReadBack(const App& app, FieldKind kind, double value) {
 void ClearTypedTexts(App& app, std::span<const SolverField> fields) {
   for (const SolverField& field : fields) {
     app.display.MoveCursor(field.row, field.column);
-    PrintThrough(app, "", kTextColumns);
+    PrintThrough(app, "", FieldRightLimit(app));
   }
 }
 

@@ -54,7 +54,7 @@ struct FormMove {
 FormMove NextFormMove(const State& state, std::span<const SolverField> fields, std::size_t current,
                       const FormRules& rules);
 
-// Blanks each field from its column to the row's end before the solution is shown over it: a
+// Blanks each field from its column to its right limit before the solution is shown over it: a
 // formula typed into a field ("3.25+0.125+0.0625") is longer than the value that replaces it,
 // and its tail would stand beside that value as a stray digit.
 void ClearTypedTexts(App& app, std::span<const SolverField> fields);

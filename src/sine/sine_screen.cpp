@@ -68,6 +68,7 @@ NextStep SolveAndPrompt(App& app, const SineForm& form, FormValues& values) {
   if (outcome.shown) BeginSolution(app);
   values.values = outcome.values;
   values.computed = outcome.computed;
+  if (!outcome.failure) ClearTypedTexts(app, form.fields);
   ShowSineOutcome(app, form, outcome);
   const int prompt_row = form.last_row + (outcome.failure ? 2 : 1);
   return PromptForNext(app, {prompt_row, kPromptColumn, kPrompt}, kVariant, [&](App& a) {

@@ -88,6 +88,7 @@ bool RunProblem(App& app, DoveProblem problem) {
     NextStep next = NextStep::kProblemMenu;
     if (end == FormEnd::kSolve) {
       SolveDoveProblem(app, session);
+      if (!session.message) ClearTypedTexts(app, FormOf(problem).fields);
       ShowDoveOutcome(app, session);
       next = PromptForNext(app, {DovePromptRow(session), kPromptColumn, kPrompt}, kVariant,
                            [&session](App& a) { ShowDoveOutcome(a, session); });

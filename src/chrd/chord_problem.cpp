@@ -100,6 +100,7 @@ bool Solve(App& app, FormValues& form) {
   }
   for (std::size_t i = 0; i < kChordPartCount; ++i)
     form.values[i] = result.parts[kChordFields[i].part];
+  ClearTypedTexts(app, FormFields());
   ShowSolution(app, form);
   return true;
 }

@@ -117,6 +117,7 @@ bool Solve(App& app, int problem, FormValues& form) {
                     kFailurePrefix);
     return false;
   }
+  ClearTypedTexts(app, FormFields(problem));
   for (std::size_t i = 0; i < form.values.size(); ++i) {
     form.values[i] = result.angles[static_cast<CompoundAngle>(i)];
     form.computed[i] = result.solved[i];

@@ -68,13 +68,15 @@ void SpeedAndFeed(App& app) {
       Compute(session);
       BeginSolution(app);
       int prompt_row = 0;
-      ShowAll(app, session, prompt_row);
-      const NextStep next =
-          PromptForNext(app, {prompt_row, kPromptColumn, "F10 or any other key"},
-                        RestartVariant::kRWhatIf, [&session, &prompt_row](App& a) {
-                          ClearRows(a, kFirstClearedRow, kLastClearedRow);
-                          ShowAll(a, session, prompt_row);
-                        });
+      // Drawn on cleared rows, also the first time: a formula typed into a field is longer
+      // than the value shown for it.
+      const auto show = [&session, &prompt_row](App& a) {
+        ClearRows(a, kFirstClearedRow, kLastClearedRow);
+        ShowAll(a, session, prompt_row);
+      };
+      show(app);
+      const NextStep next = PromptForNext(app, {prompt_row, kPromptColumn, "F10 or any other key"},
+                                          RestartVariant::kRWhatIf, show);
       ClearRows(app, kFirstClearedRow, kLastClearedRow);
       if (next == NextStep::kMainMenu) return;
       what_if = next == NextStep::kSameProblem;

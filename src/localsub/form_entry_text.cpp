@@ -1,6 +1,7 @@
 // The texts of the form entries: presets, what a number field accepts, the taper's fraction.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "localsub/evaluator.h"
@@ -10,7 +11,6 @@
 
 namespace zav {
 namespace {
-
 
 bool HasValue(double value) {
   return value != 0 && value != kNotEntered;
@@ -36,15 +36,19 @@ std::string DmsPresetText(float degrees) {
 
 }  // namespace
 
-// The value as it was held when typed: single precision, so 2.54 comes back as 2.54.
+// The value as it was held when typed: single precision, so 2.54 comes back as 2.54. One beyond
+// the single range (a formula such as 1E38*1E38) would be infinite as a float: it comes back as
+// the double it is held as, which reads back the same.
 std::string NumberPresetText(double value) {
   if (!HasValue(value)) return "";
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    return WithoutLeadingBlank(FreeFormatDouble(value));
   return WithoutLeadingBlank(FreeFormatSingle(static_cast<float>(value)));
 }
 
 std::string AnglePresetText(double radians, int angle_mode) {
   if (!HasValue(radians)) return "";
-  const auto degrees = static_cast<float>(radians * kDegreesPerRadian);
+  const float degrees = SingleValue(radians * kDegreesPerRadian);
   if (angle_mode != 0) return WithoutLeadingBlank(FreeFormatSingle(degrees));
   // A minus before the text negates the whole angle when it is read back.
   if (degrees < 0) return "-" + DmsPresetText(-degrees);

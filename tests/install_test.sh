@@ -27,6 +27,16 @@ cd "$work"
 screen=$(printf '<Enter><Enter><Enter><Enter>3<Enter>4<Enter><Enter>' | "$prefix/bin/zavtrig" --script -)
 grep -q "side  c =    5.00000 in." <<<"$screen" || fail "the installed program did not solve 3-4-5"
 
+# Speed and feed reads the installed data files, and those alone: with the data directory
+# emptied, choosing a material class says its file is missing.
+feeds=$(<"$source/tests/screens/spfd_detailed_end_mill.keys")
+grep -q "1260.51" <<<"$("$prefix/bin/zavtrig" --modes 0 --script - <<<"$feeds")" ||
+  fail "the installed data files were not read"
+rm "$prefix"/share/zavtrig/*.dat
+missing=$(<"$source/tests/screens/spfd_missing_file.keys")
+grep -q "File NOT found" <<<"$("$prefix/bin/zavtrig" --modes 0 --script - <<<"$missing")" ||
+  fail "a data file was read from outside the installed tree"
+
 lint=$(groff -ww -man -z "$prefix/share/man/man1/zavtrig.1" 2>&1)
 [[ -z $lint ]] || fail "man page: $lint"
 if command -v desktop-file-validate >/dev/null; then

@@ -113,9 +113,8 @@ void ShowSolution(App& app, const FormValues& form) {
 bool Solve(App& app, int problem, FormValues& form) {
   const CompoundResult result = CompoundSolve(problem, AnglesOf(form));
   if (!result.Solved()) {
-    ResultColour(app);
-    app.display.PrintAt(kFailureRow, kFailureColumn,
-                        kFailurePrefix + std::string(CompoundMessageText(*result.failure)));
+    ShowFailureLine(app, kFailureRow, kFailureColumn, CompoundMessageText(*result.failure),
+                    kFailurePrefix);
     return false;
   }
   for (std::size_t i = 0; i < form.values.size(); ++i) {

@@ -176,10 +176,14 @@ void EnterFunction(App& app) {
   if (app.state.screen_code != "F") DrawFunctionKeyLine(app);
 }
 
+// CurrentProblem is the problem chosen on the function now on the screen, which help reads: none
+// until the function's own menu chooses one, and none again once the function has gone.
 void StartFunction(App& app) {
+  app.state.current_problem = 0;
   EnterFunction(app);
   if (app.state.screen_code == "F") BindCalculatorKeys(app);
   if (const FunctionScreen* screen = CurrentFunctionScreen(app)) RunHook(screen->run, app);
+  app.state.current_problem = 0;
 }
 
 }  // namespace zav

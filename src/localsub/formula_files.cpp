@@ -98,13 +98,24 @@ std::string LibraryError::Text() const {
 }
 
 std::vector<std::string> SplitLibraryItems(std::string_view text) {
-  text = text.substr(0, text.find(kDosEndOfFile));
   std::vector<std::string> items;
+  for (FileItem& item : SplitItemsWithLines(text)) items.push_back(std::move(item.text));
+  return items;
+}
+
+std::vector<FileItem> SplitItemsWithLines(std::string_view text) {
+  text = text.substr(0, text.find(kDosEndOfFile));
+  std::vector<FileItem> items;
   std::size_t at = 0;
+  std::size_t counted = 0;
+  int line = 1;
   while (true) {
     while (at < text.size() && (IsBlank(text[at]) || IsLineEnd(text[at]))) ++at;
     if (at >= text.size()) break;
-    items.push_back(TakeItem(text, at));
+    line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                                        text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    counted = at;
+    items.push_back({TakeItem(text, at), line});
     if (at < text.size() && text[at] == ',') ++at;
   }
   return items;

@@ -94,6 +94,14 @@ using LibraryContents = std::variant<FormulaMenu, FormulaLibrary>;
 // line ends skipped. LF and CR LF lines read alike; a DOS end-of-file mark (^Z) ends the text.
 std::vector<std::string> SplitLibraryItems(std::string_view text);
 
+// The same items, each with the line of the file it starts on (from 1), for readers that name
+// the line of a faulty item.
+struct FileItem {
+  std::string text;
+  int line = 0;
+};
+std::vector<FileItem> SplitItemsWithLines(std::string_view text);
+
 // The header ("menu" or "form" in any case) and the pairs up to the first "end" (exact); the
 // items after it are dropped. A missing "end" ends the file where the items end.
 LibraryResult<LibraryContents> ParseLibraryItems(const std::vector<std::string>& items);

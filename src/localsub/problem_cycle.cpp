@@ -33,9 +33,10 @@ void BeginSolution(App& app) {
   state.solution_shown = 1;
 }
 
-void ShowFailureLine(App& app, int row, int column, std::string_view message) {
+void ShowFailureLine(App& app, int row, int column, std::string_view message,
+                     std::string_view lead) {
   ResultColour(app);
-  app.display.PrintAt(row, column, "NO SOLUTION POSSIBLE - " + std::string(message));
+  app.display.PrintAt(row, column, std::string(lead) + std::string(message));
 }
 
 NextStep PromptForNext(App& app, const PromptLine& prompt, RestartVariant variant,

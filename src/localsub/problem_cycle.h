@@ -43,8 +43,11 @@ void BeginProblem(App& app, int print_rows);
 // is 1 until the unit is switched.
 void BeginSolution(App& app);
 
-// In the result colour: "NO SOLUTION POSSIBLE - " and the solver's message.
-void ShowFailureLine(App& app, int row, int column, std::string_view message);
+// In the result colour: the lead-in and the solver's message. A few screens spell the lead-in
+// their own way, and those spellings are kept as the machinists know them.
+inline constexpr std::string_view kNoSolutionLead = "NO SOLUTION POSSIBLE - ";
+void ShowFailureLine(App& app, int row, int column, std::string_view message,
+                     std::string_view lead = kNoSolutionLead);
 
 struct PromptLine {
   int row = 24;

@@ -3,13 +3,16 @@
 
 #include "main/shell.h"
 
-#include "dove/dovetail_screen.h"
+#include "ball/ball_screen.h"
 #include "chrd/chords_screen.h"
+#include "dove/dovetail_screen.h"
+#include "equl/bolt_hole_screen.h"
 #include "input/toolkit_hooks.h"
 #include "localsub/calculator_hooks.h"
-#include "equl/bolt_hole_screen.h"
+#include "localsub/help_screens.h"
 #include "main/shell_loop.h"
 #include "sine/sine_screen.h"
+#include "spfd/speed_feed_screen.h"
 #include "trig/triangle_screen.h"
 
 namespace zav {
@@ -21,11 +24,14 @@ void RegisterFunctionScreens(App& app) {
   RegisterFunctionScreen(app, DovetailFunctionScreen());
   RegisterFunctionScreen(app, ChordsFunctionScreen());
   RegisterFunctionScreen(app, BoltHoleFunctionScreen());
+  RegisterFunctionScreen(app, BallFunctionScreen());
+  RegisterFunctionScreen(app, SpeedFeedFunctionScreen());
 }
 
 void RunProgram(App& app) {
   InstallToolkitHooks(app);
   InstallCalculatorHooks(app);
+  InstallHelpHook(app);
   RegisterFunctionScreens(app);
   RunShell(app);
 }

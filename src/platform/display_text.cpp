@@ -155,17 +155,21 @@ void Display::ClearRows(int top, int bottom) {
   Touch();
 }
 
-// Text in a graphics mode is pixels: when an area of the screen is cleared, the cells whose
-// middle lies in it go blank too, so that the cells say what the screen shows. Only the cells;
-// their pixels are the caller's.
+// Text in a graphics mode is pixels: when an area of the screen is cleared, the characters
+// whose cell's middle lies in it go too, so that the cells say what the screen shows, and the
+// rest of such a character's glyph beyond the area goes with it.
 void Display::BlankCellsCovering(int x1, int y1, int x2, int y2) {
-  auto& cells = Active().cells;
+  Page& page = Active();
   for (int row = 1; row <= kTextRows; ++row) {
     const int y = (row - 1) * CellHeight() + CellHeight() / 2;
     if (y < y1 || y > y2) continue;
     for (int column = 1; column <= text_columns_ && column <= kTextColumns; ++column) {
       const int x = (column - 1) * CellWidth() + CellWidth() / 2;
-      if (x >= x1 && x <= x2) cells[CellIndex(row, column)] = TextCell{32, CellAttribute()};
+      if (x < x1 || x > x2) continue;
+      TextCell& cell = page.cells[CellIndex(row, column)];
+      const bool printed = cell.code != 32;
+      cell = TextCell{32, CellAttribute()};
+      if (printed) DrawGlyph(page, row, column, cell);
     }
   }
 }

@@ -23,19 +23,6 @@ void FullScreenWindow(App& app) {
   app.display.ResetDrawWindow();
 }
 
-// The emulated screen keeps each text cell beside its pixels; a cleared panel takes the labels
-// and captions whose cells it covers (by their middles) with it, as the picture shows them.
-void BlankCellsInside(App& app, const GridBox& box) {
-  for (int row = 1; row <= kTextRows; ++row) {
-    const int middle_y = (row - 1) * kGridRowHeight + kGridRowHeight / 2;
-    if (middle_y < box.y1 || middle_y > box.y2) continue;
-    for (int column = 1; column <= kTextColumns; ++column) {
-      const int middle_x = (column - 1) * kGridColumnWidth + kGridColumnWidth / 2;
-      if (middle_x >= box.x1 && middle_x <= box.x2) app.display.PrintAt(row, column, " ");
-    }
-  }
-}
-
 // Flood fill from a DesignGrid point with a colour number, up to a border colour number.
 void FillGridPoint(App& app, int x, int y, int fill_colour, int border_colour) {
   if (!Graphics(app.state)) return;
@@ -191,9 +178,8 @@ void EraseOtherPanels(App& app, SineProblem problem) {
     for (const char* window : erase.windows) {
       if (window == nullptr) continue;
       Window(app, window);
-      app.display.ClearDrawWindow();
+      app.display.ClearDrawWindow();  // its labels and captions go with it
       app.display.ResetDrawWindow();
-      BlankCellsInside(app, ParseWindowBox(window));
     }
   }
   FullScreenWindow(app);

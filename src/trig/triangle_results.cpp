@@ -102,10 +102,9 @@ void ShowTriangleSolution(App& app, const TriangleResult& result) {
 }
 
 void ShowTriangleFailure(App& app, TriangleMessage message) {
-  // The triangle's line starts one blank earlier than the other screens'.
-  ResultColour(app);
-  app.display.PrintAt(kFailureRow, kFailureColumn, " ");
-  ShowFailureLine(app, kFailureRow, kFailureColumn + 1, TriangleMessageText(message));
+  // The triangle's line starts with a blank of its own.
+  ShowFailureLine(app, kFailureRow, kFailureColumn, TriangleMessageText(message),
+                  " NO SOLUTION POSSIBLE - ");
 }
 
 }  // namespace zav

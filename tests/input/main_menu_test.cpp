@@ -106,6 +106,23 @@ TEST(EnterFunction, ClearsTheScreenAndDrawsTheKeyLineButNotForTheCalculator) {
   EXPECT_EQ(h.Row(25), "");
 }
 
+// Help reads CurrentProblem: a function starts with none chosen, whatever the one before chose,
+// and leaves none behind on the main menu.
+TEST(StartFunction, TheFunctionStartsWithoutAProblemAndLeavesNone) {
+  HeadlessApp h("", {9});
+  h.Start();
+  int at_start = -1;
+  testing_support::RegisterStandInScreens(h.app, [&at_start](App& app) {
+    at_start = app.state.current_problem;
+    app.state.current_problem = 3;  // its problem menu chose problem 3
+  });
+  h.app.state.current_problem = 2;
+  h.app.state.screen_code = "B";
+  StartFunction(h.app);
+  EXPECT_EQ(at_start, 0);
+  EXPECT_EQ(h.app.state.current_problem, 0);
+}
+
 class ConfirmExitRestores : public testing::TestWithParam<int> {};
 
 TEST_P(ConfirmExitRestores, TheScreenExactlyAfterAnyKeyButEnter) {

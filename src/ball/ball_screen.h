@@ -1,0 +1,16 @@
+#pragma once
+// The Ball Checks function (ScreenCode "B"): a menu of four problems with their sketches, each
+// problem a form solved by the ball solver.
+
+#include "main/function_screen.h"
+
+namespace zav {
+
+struct App;
+
+// Runs until q or Q at a prompt (ScreenCode "M") or a global command takes over.
+void BallCheckScreen(App& app);
+
+FunctionScreen BallFunctionScreen();
+
+}  // namespace zav

@@ -1,0 +1,67 @@
+#pragma once
+// The help behind F1: fixed text pages, one per problem of each function, and the small menus
+// that lead to them. Data only; help_screens.cpp shows them.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zav {
+
+// One row of a page's body. The rows run down from row 3, one per entry; an empty entry is a
+// blank row.
+struct HelpRow {
+  std::string_view text;
+  // A TO FIND entry: what is entered, after the text of what is found padded to the page's
+  // found width.
+  std::string_view entered = {};
+  int column = 0;  // 0: the page's body column
+  // The text in the normal colour and what follows in the sketch colour (the formula page's
+  // NOTE); everything else on a page is in the sketch colour.
+  bool text_in_normal_colour = false;
+};
+
+inline constexpr int kHelpBodyRow = 3;
+inline constexpr int kHelpFooterRow = 21;  // rows 21 to 24 on every page but the formula page
+
+struct HelpPage {
+  std::string_view title;  // on row 1
+  int title_column = 1;
+  int body_column = 1;
+  std::vector<HelpRow> rows;
+  std::size_t found_width = 29;  // 24 on the sine plates, whose entries are longer
+  bool footer = true;            // the function keys, on rows 21 to 24
+};
+
+// The help of one function: its pages and the menu that chooses between them.
+struct HelpTopic {
+  std::vector<std::string_view> screen_codes;  // the screens whose F1 shows this help
+  std::string top_menu_item;
+  std::vector<std::string> menu;  // the title, then item n for page n; empty for a single page
+  bool direct = false;            // CurrentProblem n shows page n without the menu
+  std::vector<HelpPage> pages;
+};
+
+inline constexpr std::string_view kHelpTopMenuTitle = "Menu Help Item";
+
+// In the top menu's order: triangle, ball checks, bolt holes, sine bars, chords, dovetails,
+// calculator, speed and feed.
+const std::vector<HelpTopic>& HelpTopics();
+
+// A TO FIND table is this header, a blank row and the entries; the header is laid out as an
+// entry ("ENTER ANY TWO" on the chords page).
+inline constexpr HelpRow kToFindHeader{"TO FIND", "ENTER"};
+inline constexpr HelpRow kBlankRow{};
+
+// Each function's help, in its own file.
+HelpTopic TriangleHelp();
+HelpTopic BallCheckHelp();
+HelpTopic BoltHoleHelp();
+HelpTopic SineBarHelp();
+HelpTopic ChordHelp();
+HelpTopic DovetailHelp();
+HelpTopic FormulaHelp();
+HelpTopic SpeedAndFeedHelp();
+
+}  // namespace zav

@@ -95,7 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
         // 1/4 drill at 80 fpm and 0.006 ipr: 0.27 hp, no feed or wear factor.
         Case{"Drilling", kDrilling,
              With({{&V::cutting_rate, 80}, {&V::diameter, 0.25f}, {&V::feed, 0.006f}}), 1222.310,
-             80, 7.33386, 0.3}),
+             80, 7.33386, 0.3},
+        // A diameter of 0 gives no spindle speed (12 V / (pi D) has no value); the rest goes on.
+        Case{"TurningZeroDiameterHasNoSpeed", kTurning,
+             With({{&V::diameter, 0},
+                   {&V::cutting_rate, 300},
+                   {&V::feed, 0.010f},
+                   {&V::depth, 0.100f}}),
+             kNotEntered, 300, kNotEntered, 4.056},
+        Case{"CorrectedTurningZeroDiameterHasNoSpeed", Tooling{Operation::kTurning, {}, {}, 2},
+             With({{&V::diameter, 0},
+                   {&V::cutting_rate, 300},
+                   {&V::feed, 0.010f},
+                   {&V::depth, 0.100f}}),
+             kNotEntered, 300, kNotEntered, 4.056},
+        Case{"MillingZeroDiameterHasNoSpeed", kMilling,
+             With({{&V::cutting_rate, 100},
+                   {&V::diameter, 0},
+                   {&V::feed, 0.002f},
+                   {&V::teeth, 4},
+                   {&V::width, 0.5f},
+                   {&V::depth, 0.1f}}),
+             kNotEntered, 100, kNotEntered, 0},
+        Case{"DrillingZeroDiameterHasNoSpeed", kDrilling,
+             With({{&V::cutting_rate, 80}, {&V::diameter, 0}, {&V::feed, 0.006f}}), kNotEntered, 80,
+             kNotEntered, 0}),
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 // At each drive's maximum the cut takes exactly the machine's power through that drive.

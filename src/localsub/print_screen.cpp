@@ -83,17 +83,6 @@ std::optional<std::string> AskJobNumber(App& app) {
   return state.result_text;
 }
 
-// While a spooler or command takes the job, Esc gives it up and F10 restarts as it does
-// everywhere; every other key waits its turn, typed ahead for the screen that reads it next.
-bool KeepPrinting(App& app) {
-  const std::string key = app.front.ReadKey();
-  if (key.empty()) return true;
-  if (key == std::string(1, kEsc)) return false;
-  if (ScanOf(key) == kScanF10 && TrapKey(app, key)) return true;
-  app.state.typed_ahead.push_back(key);
-  return true;
-}
-
 std::string RowCodes(const Display& display, int row) {
   std::string codes;
   for (int column = 1; column <= kTextColumns; ++column)
@@ -102,6 +91,15 @@ std::string RowCodes(const Display& display, int row) {
 }
 
 }  // namespace
+
+bool KeepPrinting(App& app) {
+  const std::string key = app.front.ReadKey();
+  if (key.empty()) return true;
+  if (key == std::string(1, kEsc)) return false;
+  if (ScanOf(key) == kScanF10 && TrapKey(app, key)) return true;
+  app.state.typed_ahead.push_back(key);
+  return true;
+}
 
 bool AskPrinterReady(App& app, const std::function<std::uint8_t()>& status) {
   State& state = app.state;

@@ -16,6 +16,9 @@ void SoakFrontEnd::Watch(const Display& display, const State& state) {
 }
 
 std::string SoakFrontEnd::ReadKey() {
+  // A job that only a key stops (a printout of a million pages) ends with the episode's keys,
+  // as the run itself does; played on, it would look like a hang.
+  if (inner_.EventsLeft() == 0) WaitForInput(0);
   const std::size_t left = inner_.EventsLeft();
   std::string key = inner_.ReadKey();
   if (inner_.EventsLeft() != left) Delivered();

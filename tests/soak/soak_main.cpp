@@ -179,6 +179,7 @@ int Soak(const SoakOptions& options, const fs::path& dir) {
 int Replay(const SoakOptions& options, const fs::path& dir) {
   std::ifstream in(*options.replay, std::ios::binary);
   const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  SetDeathNote("soak: died replaying " + options.replay->string() + "\n");
   const EpisodeResult result = PlayEpisode(script, options.modes.front(), dir);
   std::cout << "soak: replayed " << result.played << " keys, slowest key " << result.slowest_ms
             << " ms (key " << result.slowest_event << "): " << result.failure.value_or("no failure")

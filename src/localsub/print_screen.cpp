@@ -93,6 +93,8 @@ std::string RowCodes(const Display& display, int row) {
 }  // namespace
 
 bool KeepPrinting(App& app) {
+  // A click while the job goes out does nothing; taken, it holds back no key behind it.
+  app.front.ReadMouse();
   const std::string key = app.front.ReadKey();
   if (key.empty()) return true;
   if (key == std::string(1, kEsc)) return false;

@@ -22,7 +22,7 @@ bool AskPrinterReady(App& app, const std::function<std::uint8_t()>& status);
 
 // While a spooler or command takes a job, and between the pages of a long one: false once the
 // user gives it up with Esc; F10 restarts as it does everywhere; every other key waits its
-// turn, typed ahead for the screen that reads it next.
+// turn, typed ahead for the screen that reads it next; a click is dropped.
 bool KeepPrinting(App& app);
 
 // The sheet: header, an empty line, the screen rows through the print filter, a form feed.

@@ -135,8 +135,13 @@ void PrintTotals(const Totals& totals, const SoakOptions& options) {
 }
 
 // The working directory of every episode: a fresh one, and a printer that is a file in it.
+// In memory where the system has such a directory: a library save syncs its file to the disk,
+// and on a shared machine one sync can take longer than a key may, no fault of the program's.
 fs::path EnterScratchDirectory() {
-  std::string pattern = (fs::temp_directory_path() / "zav_soak_XXXXXX").string();
+  std::error_code error;
+  const fs::path base =
+      fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  std::string pattern = (base / "zav_soak_XXXXXX").string();
   const fs::path dir = ::mkdtemp(pattern.data());
   fs::current_path(dir);
   ::setenv("ZAVTRIG_PRINTER", (dir / "printer.txt").c_str(), 1);

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize soak fuzz bench screenshots install deb clean
+.PHONY: all deps configure build web run test sanitize soak fuzz bench screenshots install deb clean
 
 all: build
 
@@ -18,8 +18,14 @@ build: configure
 run: build
 	@$(BUILD)/zavtrig
 
-test: build
+# The web page in build-web/, from the same sources with Emscripten (serve it with
+# `python3 -m http.server` there); skipped, with a word, where Emscripten is missing.
+web: build
+	@JOBS=$(JOBS) CMAKE_EXTRA="$(CMAKE_EXTRA)" scripts/build-web.sh $(BUILD)
+
+test: build web
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@cat $(BUILD)/tests/browser/first-picture.txt 2>/dev/null || true
 
 # Address and undefined-behaviour sanitizers over the whole suite.
 sanitize: deps
@@ -60,4 +66,4 @@ deb: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls package/*.deb
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-web

@@ -27,7 +27,8 @@ constexpr std::array<BallField, 4> kTaperBallsFields = {{
 }};
 // A taper in section with its two balls, the large one at the upper corners and the small
 // one at the lower, dimensioned by the corners and the height.
-constexpr std::array<SketchStep, 6> kTaperBallsSketch = {{
+constexpr std::array<SketchStep, 7> kTaperBallsSketch = {{
+    {SketchStepKind::kText, "2220405Lower230502SC"},
     {SketchStepKind::kLines,
      "6084216100296072216084216072296100296144216128296159216144216159296128296"},
     {SketchStepKind::kCircles, "3114220028000360.75114293013000360.751142730270451351.0"},

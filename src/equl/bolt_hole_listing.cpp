@@ -130,19 +130,23 @@ std::optional<PassEnd> PageWait(App& app) {
   return std::nullopt;
 }
 
-PassEnd EndPrompt(App& app) {
+// X exports the holes and waits again; every other key ends the listing.
+PassEnd EndPrompt(App& app, const BoltHoleProblem& problem) {
   State& state = app.state;
   Blank(app, 24, 7, 72);
-  app.display.PrintAt(24, 7, "F10 or any key for next solution");
+  app.display.PrintAt(24, 7, "F10 or any key for next solution   X=Export");
   if (Graphics(state)) {
     app.display.ResetDrawWindow();
     SketchColour(app);
     app.display.Line(DeviceX(state, 0), DeviceY(state, 336), DeviceX(state, 639),
                      DeviceY(state, 336));
   }
-  WaitKey(app);
-  if (const auto end = EventOrQuit(app)) return *end;
-  return PassEnd::kNextProblem;
+  for (;;) {
+    WaitKey(app);
+    if (const auto end = EventOrQuit(app)) return *end;
+    if (!KeyIsOneOf(state, "xX")) return PassEnd::kNextProblem;
+    ExportHoles(app, problem);
+  }
 }
 
 void ShowHeaders(App& app, int listing_row) {
@@ -177,7 +181,7 @@ PassEnd ScreenPass(App& app, const BoltHoleProblem& problem) {
     if (listing_row == kFirstListingRow) PrintLineAt(app, 8, 12, "     X              Y");
     ++listing_row;
   }
-  return EndPrompt(app);
+  return EndPrompt(app, problem);
 }
 
 }  // namespace

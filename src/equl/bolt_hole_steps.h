@@ -49,6 +49,10 @@ std::optional<CircleType> ChooseFirstHole(App& app, const BoltHoleProblem& probl
 // The readout listing of every hole, page by page, with its printout and its end prompt.
 ProblemEnd RunHoleListing(App& app, const BoltHoleProblem& problem);
 
+// X at the end prompt: the holes to holes-<job>.csv and holes-<job>.nc, the job asked in the F7
+// dialog; the screen is given back as it was.
+void ExportHoles(App& app, const BoltHoleProblem& problem);
+
 // Every hole to the printer, 40 to a page under page headers, in the modes of the screen.
 void PrintHoleListing(App& app, const BoltHoleProblem& problem);
 

@@ -36,12 +36,13 @@ std::string DmsPresetText(float degrees) {
 
 }  // namespace
 
-// The value as it was held when typed: single precision, so 2.54 comes back as 2.54. One beyond
-// the single range (a formula such as 1E38*1E38) would be infinite as a float: it comes back as
-// the double it is held as, which reads back the same.
+// The value as it was held when typed: single precision, so 2.54 comes back as 2.54; a value
+// beyond single precision's range in double form, rather than as an infinity or nothing.
 std::string NumberPresetText(double value) {
   if (!HasValue(value)) return "";
-  if (std::fabs(value) > std::numeric_limits<float>::max())
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude > std::numeric_limits<float>::max() ||
+      magnitude < std::numeric_limits<float>::min())
     return WithoutLeadingBlank(FreeFormatDouble(value));
   return WithoutLeadingBlank(FreeFormatSingle(static_cast<float>(value)));
 }

@@ -10,20 +10,15 @@
 
 #include "localsub/formula_files.h"
 #include "platform/ascii_case.h"
+#include "platform/atomic_file.h"
 
 namespace zav {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A file name has 255 bytes; the temporary file of a rewrite adds "." before it and ".XXXXXX"
-// after it, and the library's file adds ".frm".
-constexpr std::size_t kLongestName = 255 - 1 - 7 - 4;
-
-bool IsControl(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code < 32 || code == 127;
-}
+// The library's file adds ".frm" to the longest plain file name.
+constexpr std::size_t kLongestName = kLongestPlainFileName - 4;
 
 LibraryError Refused(LibraryMessage message) {
   return {message, {}};
@@ -74,11 +69,7 @@ LibraryResult<bool> CreateOrKeepLibraryFile(const std::string& file, const fs::p
 }  // namespace
 
 LibraryStatus CheckLibraryName(std::string_view name) {
-  const bool plain = !name.empty() && name.size() <= kLongestName && name != "end" &&
-                     name.front() != '-' && name.find_first_of("/\\\"") == name.npos &&
-                     name.find("..") == name.npos &&
-                     std::none_of(name.begin(), name.end(), IsControl);
-  if (plain) return std::nullopt;
+  if (IsPlainFileName(name) && name.size() <= kLongestName && name != "end") return std::nullopt;
   return Refused(LibraryMessage::kInvalidName);
 }
 

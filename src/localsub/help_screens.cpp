@@ -158,7 +158,8 @@ const std::vector<std::string>& TopMenu() {
 // The main menu, the exit box and any screen without help of its own get the top menu.
 const HelpTopic* TopicOf(std::string_view screen_code) {
   for (const HelpTopic& topic : HelpTopics())
-    if (std::ranges::find(topic.screen_codes, screen_code) != topic.screen_codes.end())
+    if (std::find(topic.screen_codes.begin(), topic.screen_codes.end(), screen_code) !=
+        topic.screen_codes.end())
       return &topic;
   return nullptr;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The disk side of the formula files: reading one whole, without ever blocking the key loop on
-// it, and replacing one through a temporary file that a later rewrite clears away should its
-// writer have died half-way.
+// it. Replacing one goes through the platform's atomic file writing.
 
 #include <filesystem>
 #include <string>
@@ -19,13 +18,5 @@ inline constexpr std::size_t kLargestLibraryFile = 16u << 20;
 // kFileNotFound; a named pipe, a device, a directory or a larger file is kNotRead with the reason,
 // and none of them is waited on.
 LibraryResult<std::string> ReadLibraryText(const std::filesystem::path& path);
-
-// The temporary files of a rewrite of file_name are "." file_name "." and six letters or digits.
-bool IsTemporaryOf(std::string_view entry_name, std::string_view file_name);
-
-// Removes the temporary files of file_name in dir that no writer holds any more (one killed, or
-// cut off by a power failure, before its rename): only regular files of this user, each locked
-// by its writer for as long as the writer lives.
-void RemoveStaleTemporaries(const std::filesystem::path& dir, std::string_view file_name);
 
 }  // namespace zav

@@ -1,5 +1,6 @@
 #include "localsub/print_screen.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -53,26 +54,10 @@ void WaitForPrinter(App& app, const std::function<std::uint8_t()>& status) {
   }
 }
 
-void SaveDialog(App& app) {
-  State& state = app.state;
-  if (!Graphics(state)) {
-    SaveTextArea(app, ScreenArea::kPrintDialog, kDialogRow, kDialogRow, 1, kTextColumns);
-    return;
-  }
-  SaveArea(app, ScreenArea::kPrintDialog);
-  app.display.Box(DeviceX(state, 151), DeviceY(state, 195), DeviceX(state, 500),
-                  DeviceY(state, 236), kDialogFillColour, true);
-}
-
 // The job number typed, as the field's text; nullopt when the user left the field with Esc.
 std::optional<std::string> AskJobNumber(App& app) {
   State& state = app.state;
-  NormalColour(app);
-  app.display.MoveCursor(kDialogRow, kDialogColumn);
-  app.display.PrintText("Enter JOB ID =                       ");
-  app.display.MoveCursor(kDialogRow, kJobFieldColumn);
-  state.current_layout.clear();
-  state.current_value = 0;  // the job field starts empty, whatever value was last shown
+  ShowJobPrompt(app);
   EnterNumber(app);
   if (state.last_key == kEscapeKey) return std::nullopt;
   const double job = RoundHalfEven(LeadingNumber(state.result_text));
@@ -101,6 +86,38 @@ bool KeepPrinting(App& app) {
   if (ScanOf(key) == kScanF10 && TrapKey(app, key)) return true;
   app.state.typed_ahead.push_back(key);
   return true;
+}
+
+void OpenJobDialog(App& app, bool wide) {
+  State& state = app.state;
+  if (!Graphics(state)) {
+    SaveTextArea(app, ScreenArea::kPrintDialog, kDialogRow, kDialogRow, 1, kTextColumns);
+    return;
+  }
+  SaveArea(app, ScreenArea::kPrintDialog);
+  app.display.Box(DeviceX(state, 151), DeviceY(state, 195), DeviceX(state, wide ? 639 : 500),
+                  DeviceY(state, 236), kDialogFillColour, true);
+}
+
+void CloseJobDialog(App& app) {
+  RestoreArea(app, ScreenArea::kPrintDialog);
+}
+
+void ShowJobPrompt(App& app) {
+  State& state = app.state;
+  NormalColour(app);
+  app.display.MoveCursor(kDialogRow, kDialogColumn);
+  app.display.PrintText("Enter JOB ID =                       ");
+  app.display.MoveCursor(kDialogRow, kJobFieldColumn);
+  state.current_layout.clear();
+  state.current_value = 0;  // the job field starts empty, whatever value was last shown
+}
+
+void ShowDialogText(App& app, std::string_view text) {
+  app.display.MoveCursor(kDialogRow, kDialogColumn);
+  PrintThrough(app, text, kTextColumns);
+  app.display.MoveCursor(kDialogRow,
+                         std::min(kDialogColumn + static_cast<int>(text.size()), kTextColumns));
 }
 
 bool AskPrinterReady(App& app, const std::function<std::uint8_t()>& status) {
@@ -146,14 +163,14 @@ void PrintUntilDone(App& app, Printer& printer, const std::string& job_text) {
     } catch (const DeviceError& error) {
       failure = error.Number();
     }
-    SaveDialog(app);
+    OpenJobDialog(app);
     bool asked = false;
     const bool again = AskPrinterReady(app, [&] {
       if (asked) return printer.Status();
       asked = true;
       return StatusAfterFailure(failure);
     });
-    RestoreArea(app, ScreenArea::kPrintDialog);
+    CloseJobDialog(app);
     if (!again) return;
   }
 }
@@ -165,14 +182,14 @@ void PrintScreen(App& app) {
   SetFunctionKeyTrap(app, 9, false);
   const int row = display.CursorRow(), column = display.CursorColumn();
   InterruptedEntry entry(state);
-  SaveDialog(app);
+  OpenJobDialog(app);
   const std::optional<std::string> job_text = AskJobNumber(app);
   // The destination is looked up only once the job number is in: asking the system for its
   // spooler may take a moment, and the field must answer every key at once.
   std::optional<Printer> printer;
   if (job_text) printer.emplace(ConfiguredPrinterDestination());
   const bool ready = job_text && AskPrinterReady(app, [&printer] { return printer->Status(); });
-  RestoreArea(app, ScreenArea::kPrintDialog);
+  CloseJobDialog(app);
   entry.GiveBack();
   const auto finish = [&](bool print_on) {
     if (print_on) SetFunctionKeyTrap(app, 7, true);

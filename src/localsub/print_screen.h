@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zav {
@@ -15,6 +16,16 @@ struct App;
 class Printer;
 
 void PrintScreen(App& app);
+
+// The job dialog on rows 15 to 17, saved from the screen under it and given back; the bolt-hole
+// export asks its job there as F7 does. A wide dialog is filled to the right edge, for messages
+// longer than the job question.
+void OpenJobDialog(App& app, bool wide = false);
+void CloseJobDialog(App& app);
+// "Enter JOB ID =" and the empty job field after it, the cursor on the field.
+void ShowJobPrompt(App& app);
+// A message or question on the dialog's row, cut at the screen's edge; the cursor after it.
+void ShowDialogText(App& app, std::string_view text);
 
 // The printer question on row 16 while the status is not ready. True once it is ready; false
 // when the user cancelled (anything but "n" or "N").

@@ -1,5 +1,6 @@
 #include "localsub/solver_form.h"
 
+#include "localsub/angle_reading.h"
 #include "localsub/form_entry.h"
 #include "main/app.h"
 #include "platform/numbers.h"
@@ -11,6 +12,25 @@ std::optional<std::size_t> FieldOnRow(std::span<const SolverField> fields, int r
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (fields[i].row == row) return i;
   return std::nullopt;
+}
+
+// What the field's preset text reads back as. The preset is a shortened text of the value
+// (single precision, whole seconds of an angle), so a field passed without a change reads back
+// as this rather than as the value.
+double PresetReadBack(const App& app, FieldKind kind, double value) {
+  switch (kind) {
+    case FieldKind::kAngle: {
+      const AngleReading reading =
+          ReadAngleText(AnglePresetText(value, app.state.angle_mode),
+                        AngleModeFromState(app.state.angle_mode), false, FullTurnAngles(app));
+      return reading.message ? kNotEntered : reading.radians;
+    }
+    case FieldKind::kNumber:
+      return LeadingNumber(NumberPresetText(value));
+    case FieldKind::kTaper:
+      return TaperValueOf(NormalisedTaperText(NumberPresetText(value)));
+  }
+  return value;
 }
 
 }  // namespace
@@ -35,7 +55,12 @@ double EnterSolverField(App& app, const SolverField& field, double value) {
       entered = state.taper_value;
       break;
   }
-  return state.last_key == kEscapeKey ? value : entered;
+  if (state.last_key == kEscapeKey) return value;
+  // Passed unchanged, the field keeps what was typed to its last digit.
+  if (value != kNotEntered && entered != kNotEntered &&
+      entered == PresetReadBack(app, field.kind, value))
+    return value;
+  return entered;
 }
 
 FormMove NextFormMove(const State& state, std::span<const SolverField> fields, std::size_t current,

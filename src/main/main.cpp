@@ -84,7 +84,8 @@ int RunScripted(const Options& options) {
 std::unique_ptr<FrontEnd> OpenTerminal(const Options& options, const std::string& no_terminal) {
   if (!TerminalAttached()) throw UsageFailure{no_terminal};
   try {
-    return std::make_unique<TerminalFrontEnd>(TerminalSettings{options.mono});
+    return std::make_unique<TerminalFrontEnd>(
+        TerminalSettings{options.mono, options.modes, options.terminal_graphics});
   } catch (const TerminalUnavailable& error) {
     throw UsageFailure{error.what()};
   }
@@ -138,6 +139,7 @@ int Finished(int status) {
 int Run(const std::vector<std::string>& arguments) {
   Options options = ParseOptions(arguments);
   ApplyModeSettings(options, std::getenv("ZAVTRIG_UNITS"), std::getenv("ZAVTRIG_ANGLES"));
+  ApplyTerminalGraphicsSetting(options, std::getenv("ZAVTRIG_TERMINAL_GRAPHICS"));
   if (options.help) {
     std::cout << UsageText();
     return Finished(0);

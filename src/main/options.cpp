@@ -110,17 +110,26 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
+namespace {
+
+// A setting that is either yes or no; unset or empty counts as no.
+bool Chosen(const char* value, const char* name, const char* yes, const char* no) {
+  if (value == nullptr || *value == '\0') return false;
+  if (std::string_view(value) == yes) return true;
+  if (std::string_view(value) == no) return false;
+  throw OptionError(std::string(name) + " must be " + yes + " or " + no + ", not '" + value + "'");
+}
+
+}  // namespace
+
 void ApplyModeSettings(Options& options, const char* units, const char* angles) {
-  const auto chosen = [](const char* value, const char* name, const char* yes, const char* no) {
-    if (value == nullptr || *value == '\0') return false;
-    if (std::string_view(value) == yes) return true;
-    if (std::string_view(value) == no) return false;
-    throw OptionError(std::string(name) + " must be " + yes + " or " + no + ", not '" + value +
-                      "'");
-  };
-  options.millimetres = chosen(units, "ZAVTRIG_UNITS", "mm", "in") || options.millimetres;
+  options.millimetres = Chosen(units, "ZAVTRIG_UNITS", "mm", "in") || options.millimetres;
   options.decimal_degrees =
-      chosen(angles, "ZAVTRIG_ANGLES", "decimal", "dms") || options.decimal_degrees;
+      Chosen(angles, "ZAVTRIG_ANGLES", "decimal", "dms") || options.decimal_degrees;
+}
+
+void ApplyTerminalGraphicsSetting(Options& options, const char* value) {
+  if (Chosen(value, "ZAVTRIG_TERMINAL_GRAPHICS", "off", "on")) options.terminal_graphics = false;
 }
 
 std::string UsageText() {

@@ -22,8 +22,9 @@ struct Options {
   bool colours = false;
   std::optional<std::string> png;
   std::optional<std::string> screenshot;  // the picture as the window shows it, at 4:3
-  bool millimetres = false;      // start in millimetres
-  bool decimal_degrees = false;  // start in decimal degrees
+  bool millimetres = false;               // start in millimetres
+  bool decimal_degrees = false;           // start in decimal degrees
+  bool terminal_graphics = true;          // the terminal may show the graphics mode as braille dots
   bool version = false;
   bool help = false;
 };
@@ -32,6 +33,10 @@ struct Options {
 // as their values (null: not set), under the command line's --mm and --decimal-degrees.
 // Throws OptionError for a value it does not know.
 void ApplyModeSettings(Options& options, const char* units, const char* angles);
+
+// The setting ZAVTRIG_TERMINAL_GRAPHICS: "off" keeps the terminal to its text screens, "on"
+// (as unset) lets it show the sketches where it can. Throws OptionError for another value.
+void ApplyTerminalGraphicsSetting(Options& options, const char* value);
 
 class OptionError : public std::runtime_error {
  public:

@@ -34,4 +34,10 @@ const std::array<int, 10>& AllModeNumbers() {
   return kNumbers;
 }
 
+std::vector<int> PictureModes(bool mono) {
+  std::vector<int> modes(kNumbers.begin(), kNumbers.end());
+  if (!mono) modes.pop_back();  // 20 is last
+  return modes;
+}
+
 }  // namespace zav

@@ -3,6 +3,7 @@
 // whole program adapts its drawing to the one it gets.
 
 #include <array>
+#include <vector>
 
 namespace zav {
 
@@ -34,5 +35,9 @@ const ModeInfo* FindMode(int number);
 
 // Every mode in the order the start-up probe tries them, then 20.
 const std::array<int, 10>& AllModeNumbers();
+
+// The modes a front end that draws the picture itself (the window, the browser) offers: every
+// graphics mode and text mode 0, and monochrome text 20 only on a monochrome adapter.
+std::vector<int> PictureModes(bool mono);
 
 }  // namespace zav

@@ -8,8 +8,11 @@
 #include <limits>
 #include <optional>
 
-// Every conversion here goes through std::to_chars / std::from_chars: they ignore the C locale,
-// which a terminal front end may switch to the user's (where the decimal point can be ",").
+#include "platform/float_chars.h"
+
+// Every conversion here goes through std::to_chars / std::from_chars (float_chars.h for the
+// floating-point ones): they ignore the C locale, which a terminal front end may switch to the
+// user's (where the decimal point can be ",").
 
 namespace zav {
 namespace {
@@ -27,9 +30,8 @@ struct Decimal {
 template <typename Real>
 Decimal RoundToDigits(Real value, int significant) {
   std::array<char, 64> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                 std::chars_format::scientific, significant - 1)
-                       .ptr;
+  const char* end = FloatToChars(buffer.data(), buffer.data() + buffer.size(), value,
+                                 std::chars_format::scientific, significant - 1);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   Decimal decimal;
   decimal.negative = text.front() == '-';
@@ -122,9 +124,8 @@ std::optional<PictureField> FindField(std::string_view picture) {
 std::string FixedDecimals(double magnitude, int decimals) {
   // Up to 309 integer digits for the largest double, a point and the decimals.
   std::string buffer(320 + static_cast<std::size_t>(decimals), '\0');
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                 std::chars_format::fixed, decimals)
-                       .ptr;
+  const char* end = FloatToChars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                 std::chars_format::fixed, decimals);
   buffer.resize(static_cast<std::size_t>(end - buffer.data()));
   return buffer;
 }
@@ -321,9 +322,7 @@ LeadingReading ReadLeading(std::string_view text) {
   const std::optional<ScannedNumber> number = ScanNumber(compact);
   if (!number) return {};
   LeadingReading reading;
-  const char* begin = number->text.data();
-  const auto result = std::from_chars(begin, begin + number->text.size(), reading.value);
-  if (result.ec == std::errc::result_out_of_range) {
+  if (!DoubleFromChars(number->text, reading.value)) {
     reading.overflow = number->order > 0;
     reading.value = reading.overflow ? std::numeric_limits<double>::max() : 0.0;
   }

@@ -9,6 +9,7 @@
 
 #include "platform/display.h"
 #include "platform/terminal_guard.h"
+#include "platform/terminal_modes.h"
 #include "platform/terminal_screen.h"
 
 namespace zav {
@@ -33,16 +34,13 @@ bool TerminalAttached() {
 TerminalFrontEnd::TerminalFrontEnd(TerminalSettings settings)
     : screen_(std::make_unique<TerminalScreen>()) {
   mono_ = settings.mono || screen_->Depth() == ColourDepth::kNone;
+  modes_ = TerminalModes({screen_->Depth(), mono_, screen_->ShowsBraille(), settings.graphics,
+                          std::move(settings.modes)});
   size_ = screen_->Size();
   origin_ = CentreScreen(size_);
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() = default;
-
-std::vector<int> TerminalFrontEnd::OfferedModes() const {
-  if (mono_) return {0, 20};
-  return {0};
-}
 
 std::string TerminalFrontEnd::ReadKey() {
   Pump(0);

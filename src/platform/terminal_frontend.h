@@ -28,7 +28,9 @@ class TerminalUnavailable : public std::runtime_error {
 bool TerminalAttached();
 
 struct TerminalSettings {
-  bool mono = false;  // report a monochrome adapter even where the terminal has colours
+  bool mono = false;       // report a monochrome adapter even where the terminal has colours
+  std::vector<int> modes;  // the display modes the user allows; empty: whatever the terminal shows
+  bool graphics = true;    // false keeps to the text modes
 };
 
 class TerminalFrontEnd : public FrontEnd {
@@ -37,8 +39,9 @@ class TerminalFrontEnd : public FrontEnd {
   explicit TerminalFrontEnd(TerminalSettings settings = {});
   ~TerminalFrontEnd() override;
 
-  // Text mode; a terminal without colours is a monochrome adapter, whose text mode is 20.
-  std::vector<int> OfferedModes() const override;
+  // Text mode, and graphics mode 9 where the terminal can show its pixels; a terminal without
+  // colours is a monochrome adapter, whose text mode is 20.
+  std::vector<int> OfferedModes() const override { return modes_; }
   bool MonoAdapter() const override { return mono_; }
 
   std::string ReadKey() override;
@@ -79,6 +82,7 @@ class TerminalFrontEnd : public FrontEnd {
   TerminalSize size_;
   ScreenOrigin origin_;
   bool mono_ = false;
+  std::vector<int> modes_;
   const Display* display_ = nullptr;
   std::optional<FrameKey> presented_;
   bool notice_shown_ = false;

@@ -1,5 +1,6 @@
 #include "platform/terminal_screen.h"
 
+#include <langinfo.h>
 #include <ncursesw/curses.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -13,10 +14,10 @@
 #include <map>
 #include <string>
 
-#include "platform/charset.h"
 #include "platform/display.h"
 #include "platform/terminal_frontend.h"
 #include "platform/terminal_guard.h"
+#include "platform/terminal_picture.h"
 
 namespace zav {
 namespace {
@@ -62,14 +63,18 @@ void UseCharacterLocale() {
     std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// The glyph of each character code in this locale; '?' where it would not take one column.
-std::array<wchar_t, 256> Glyphs() {
-  std::array<wchar_t, 256> glyphs{};
-  for (int code = 0; code < 256; ++code) {
-    const auto ch = static_cast<wchar_t>(CodeToUnicode(static_cast<std::uint8_t>(code)));
-    glyphs[static_cast<std::size_t>(code)] = wcwidth(ch) == 1 ? ch : L'?';
-  }
-  return glyphs;
+// What the terminal shows for a glyph: '?' where it would not take one column in this locale.
+wchar_t OneColumn(char32_t glyph) {
+  const auto ch = static_cast<wchar_t>(glyph);
+  return wcwidth(ch) == 1 ? ch : L'?';
+}
+
+// The braille patterns can stand for pixels only where the locale writes UTF-8 and gives each
+// pattern one column.
+bool LocaleShowsBraille() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset && std::strcmp(codeset, "UTF-8") == 0 && wcwidth(L'\u2800') == 1 &&
+         wcwidth(L'\u28FF') == 1;
 }
 
 ColourCapabilities Capabilities() {
@@ -93,15 +98,13 @@ struct CellStyle {
   bool blank = false;
 };
 
-bool ShowsBlank(TextCell cell) {
-  return cell.code == ' ' || cell.code == 0 || cell.code == 255;
-}
-
 // A blank shows only its background, so a run of blanks is drawn in the colours of the text
 // that follows it on the row (or, at the row's end, of the text before it) when the
 // backgrounds agree. Curses then sees longer runs of one colour, and typing into a field does
 // not re-send colours for the field's empty tail, whose foreground changed but not its look.
-std::array<std::uint8_t, kTextColumns> ShownAttributes(const TextCell* row,
+using PictureRow = std::array<CellPicture, kTextColumns>;
+
+std::array<std::uint8_t, kTextColumns> ShownAttributes(const PictureRow& row,
                                                        const std::array<CellStyle, 256>& styles) {
   auto plain = [&styles](std::uint8_t attribute) {
     return !(styles[attribute].attributes & A_REVERSE);
@@ -109,17 +112,17 @@ std::array<std::uint8_t, kTextColumns> ShownAttributes(const TextCell* row,
   std::array<std::uint8_t, kTextColumns> shown{};
   int following = -1;  // attribute of the nearest non-blank cell to the right
   for (int column = kTextColumns - 1; column >= 0; --column) {
-    const TextCell cell = row[column];
-    const bool borrow = ShowsBlank(cell) && following >= 0 && plain(cell.attribute) &&
+    const CellPicture cell = row[static_cast<std::size_t>(column)];
+    const bool borrow = ShowsBlank(cell.glyph) && following >= 0 && plain(cell.attribute) &&
                         (following & 0xF0) == (cell.attribute & 0xF0);
     shown[static_cast<std::size_t>(column)] =
         borrow ? static_cast<std::uint8_t>(following) : cell.attribute;
-    if (!ShowsBlank(cell) && plain(cell.attribute)) following = cell.attribute;
+    if (!ShowsBlank(cell.glyph) && plain(cell.attribute)) following = cell.attribute;
   }
   for (int column = 1; column < kTextColumns; ++column) {
     const std::size_t at = static_cast<std::size_t>(column);
-    const TextCell cell = row[column];
-    if (ShowsBlank(cell) && shown[at] == cell.attribute && plain(cell.attribute) &&
+    const CellPicture cell = row[at];
+    if (ShowsBlank(cell.glyph) && shown[at] == cell.attribute && plain(cell.attribute) &&
         plain(shown[at - 1]) && (shown[at - 1] & 0xF0) == (cell.attribute & 0xF0))
       shown[at] = shown[at - 1];
   }
@@ -131,18 +134,19 @@ std::array<std::uint8_t, kTextColumns> ShownAttributes(const TextCell* row,
 struct TerminalScreen::Curses {
   SCREEN* screen = nullptr;
   ColourDepth depth = ColourDepth::kNone;
-  std::array<wchar_t, 256> glyphs{};
   // The one mapping from attribute bytes to terminal colours, rebuilt when the palette moves.
   std::array<CellStyle, 256> styles{};
   std::array<Rgb, 16> shown{};
   bool styles_known = false;
   std::map<std::pair<int, int>, int> pairs;
+  bool braille = false;
   int cursor = -1;  // the last curs_set state
   bool mouse_pending = true;
 
   int PairFor(int foreground, int background);
   void Restyle(const std::array<Rgb, 16>& colours);
   void PlaceCursor(bool visible, int row, int column);
+  void DrawRow(const PictureRow& row, int y, int x);
 };
 
 int TerminalScreen::Curses::PairFor(int foreground, int background) {
@@ -206,7 +210,7 @@ TerminalScreen::TerminalScreen() : curses_(std::make_unique<Curses>()) {
     use_default_colors();  // the margins of a larger terminal keep the terminal's own colours
   }
   curses_->depth = ChooseColourDepth(Capabilities());
-  curses_->glyphs = Glyphs();
+  curses_->braille = LocaleShowsBraille();
   curses_->PlaceCursor(false, 0, 0);
   std::string restore(kMouseOff);
   restore += Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
@@ -220,6 +224,10 @@ TerminalScreen::~TerminalScreen() {
 
 ColourDepth TerminalScreen::Depth() const {
   return curses_->depth;
+}
+
+bool TerminalScreen::ShowsBraille() const {
+  return curses_->braille;
 }
 
 TerminalSize TerminalScreen::Size() const {
@@ -242,27 +250,39 @@ void TerminalScreen::Resume() {
   Resize();
 }
 
+void TerminalScreen::Curses::DrawRow(const PictureRow& row, int y, int x) {
+  const auto shown_attributes = ShownAttributes(row, styles);
+  for (std::size_t column = 0; column < row.size(); ++column) {
+    const CellStyle& style = styles[shown_attributes[column]];
+    const wchar_t text[2] = {style.blank ? L' ' : OneColumn(row[column].glyph), L'\0'};
+    cchar_t character;
+    setcchar(&character, text, style.attributes, 0, &style.pair);
+    mvwadd_wch(stdscr, y, x + static_cast<int>(column), &character);
+  }
+}
+
 void TerminalScreen::DrawPage(const Display& display, ScreenOrigin origin) {
   std::array<Rgb, 16> colours;
   for (std::size_t i = 0; i < colours.size(); ++i)
     colours[i] = display.ColourOf(static_cast<int>(i));
   curses_->Restyle(colours);
   const Page& page = display.VisiblePage();
+  const bool graphics = display.Graphics();
   for (int row = 0; row < kTextRows; ++row) {
-    const TextCell* cells = &page.cells[static_cast<std::size_t>(row * kTextColumns)];
-    const auto shown_attributes = ShownAttributes(cells, curses_->styles);
+    PictureRow pictures;
     for (int column = 0; column < kTextColumns; ++column) {
-      const TextCell cell = cells[column];
-      const CellStyle& style = curses_->styles[shown_attributes[static_cast<std::size_t>(column)]];
-      const wchar_t text[2] = {style.blank ? L' ' : curses_->glyphs[cell.code], L'\0'};
-      cchar_t shown;
-      setcchar(&shown, text, style.attributes, 0, &style.pair);
-      mvwadd_wch(stdscr, origin.row + row, origin.column + column, &shown);
+      const TextCell cell = page.cells[static_cast<std::size_t>(row * kTextColumns + column)];
+      pictures[static_cast<std::size_t>(column)] =
+          graphics ? GraphicsPicture(PixelsOfCell(page, display.Width(), row, column), cell)
+                   : TextPicture(cell);
     }
+    curses_->DrawRow(pictures, origin.row + row, origin.column);
   }
+  // A graphics mode has no text cursor, as on the adapter (and in the window).
   const int row = std::clamp(display.CursorRow(), 1, kTextRows) - 1;
   const int column = std::clamp(display.CursorColumn(), 1, kTextColumns) - 1;
-  curses_->PlaceCursor(display.CursorVisible(), origin.row + row, origin.column + column);
+  curses_->PlaceCursor(display.CursorVisible() && !graphics, origin.row + row,
+                       origin.column + column);
 }
 
 void TerminalScreen::ShowNotice(const std::vector<std::string>& lines) {

@@ -1,6 +1,7 @@
 #pragma once
-// The one module that talks curses: takes the terminal over, draws the emulated text page in
-// the colours the terminal can show, and gives the terminal back. Curses itself compares each
+// The one module that talks curses: takes the terminal over, draws the emulated page (text, or
+// the pictures of a graphics page's cells) in the colours the terminal can show, and gives the
+// terminal back. Curses itself compares each
 // frame with the last one and writes only the cells that changed.
 
 #include <memory>
@@ -23,6 +24,8 @@ class TerminalScreen {
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
   ColourDepth Depth() const;
+  // The locale gives braille patterns, which can stand for the pixels of a graphics page.
+  bool ShowsBraille() const;
   TerminalSize Size() const;
   // After SIGWINCH: takes the terminal's new size; the next frame is drawn in full.
   void Resize();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/display.h"
+#include "platform/modes.h"
 #include "platform/window_keys.h"
 #include "platform/window_video.h"
 
@@ -89,12 +90,6 @@ int ButtonBit(Uint8 button) {
   }
 }
 
-std::vector<int> WindowModes(bool mono) {
-  std::vector<int> modes{9, 8, 7, 4, 3, 2, 1, 10, 0};
-  if (mono) modes.push_back(20);
-  return modes;
-}
-
 }  // namespace
 
 // Turns window events into keys, button changes and pointer positions in device pixels.
@@ -144,7 +139,7 @@ class WindowFrontEnd::Events {
 };
 
 WindowFrontEnd::WindowFrontEnd(WindowSettings settings)
-    : modes_(settings.modes.empty() ? WindowModes(settings.mono) : std::move(settings.modes)),
+    : modes_(settings.modes.empty() ? PictureModes(settings.mono) : std::move(settings.modes)),
       mono_(settings.mono),
       video_(std::make_unique<WindowVideo>(settings.size)) {}
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/float_chars.h"
+
 namespace zav {
 namespace {
 
@@ -30,12 +32,33 @@ std::vector<std::string> SplitFields(std::string_view item) {
   return fields;
 }
 
+// A field holds a number in its whole: an optional minus, digits with at most one point, an
+// optional exponent.
+bool IsWholeNumber(std::string_view field) {
+  std::size_t at = field.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t from = at;
+    while (at < field.size() && field[at] >= '0' && field[at] <= '9') ++at;
+    return at - from;
+  };
+  std::size_t mantissa = digits();
+  if (at < field.size() && field[at] == '.') {
+    ++at;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
+    ++at;
+    if (at < field.size() && (field[at] == '+' || field[at] == '-')) ++at;
+    if (digits() == 0) return false;
+  }
+  return at == field.size();
+}
+
 std::optional<double> FieldNumber(std::string_view field) {
   field = Trimmed(field);
-  if (field.empty()) return std::nullopt;
   double value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+  if (!IsWholeNumber(field) || !DoubleFromChars(field, value) || !std::isfinite(value))
     return std::nullopt;
   return value;
 }

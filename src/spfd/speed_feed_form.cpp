@@ -96,7 +96,12 @@ bool EnterDrill(App& app, SpeedFeedSession& session, const SolverField& field) {
     if (given && drill != DrillType::kNumber) SetTyped(app, session, FormValue::kDiameter, typed);
   }
   app.display.PrintAt(kDrillRow, kMessageColumn, std::string(kMessageWidth, ' '));
-  if (!given) return true;
+  if (!given) {
+    // Passing the field keeps the drill of an earlier pass; with none yet there is no drill,
+    // not one of diameter 0 (which would give an infinite spindle speed).
+    if (session.values.diameter == 0) SetTyped(app, session, FormValue::kDiameter, kNotEntered);
+    return true;
+  }
   if (!diameter) {
     ShowFieldMessage(app, kDrillRow,
                      drill == DrillType::kLetter ? "Drill letter must be A to Z"
@@ -137,9 +142,9 @@ bool EnterFormField(App& app, SpeedFeedSession& session, const SolverField& fiel
   if (value == FormValue::kFeed) PresetEndMillFeed(session);
   const double preset = StartsEmpty(value) ? kNotEntered : PresetOf(app, session, value);
   const double typed = EnterSolverField(app, field, preset);
-  // A value left as it stood keeps its inch value: converting it back and forth with the
-  // shop's round factors would move it a little on every pass.
-  const bool unchanged = preset != kNotEntered && typed == LeadingNumber(NumberPresetText(preset));
+  // A value left as it stood (the entry then hands the preset back) keeps its inch value:
+  // converting it back and forth with the shop's round factors would move it on every pass.
+  const bool unchanged = preset != kNotEntered && typed == preset;
   if (app.state.last_key != kEscapeKey && !unchanged) SetTyped(app, session, value, typed);
   return true;
 }

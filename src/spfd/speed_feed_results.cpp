@@ -26,6 +26,9 @@ struct Shown {
   std::string_view picture;
   std::string_view inch_suffix;
   std::string_view millimetre_suffix;
+  // Lengths go through the length display, which marks a computed one where there is no
+  // colour; rates, counts and power are shown as rates are, with no mark.
+  bool length = false;
 };
 
 bool Millimetres(const App& app) {
@@ -40,7 +43,7 @@ Shown ShownAs(const App& app, Operation operation, FormValue value) {
     case FormValue::kDiameter:
     case FormValue::kDepth:
     case FormValue::kWidth:
-      return {"####.######", unit, unit};
+      return {"####.######", unit, unit, true};
     case FormValue::kFeed:
       if (operation == Operation::kMilling) return {"####.######", " ipt ", " mmpt"};
       return {"####.######", " ipr ", " mmpr"};
@@ -74,7 +77,7 @@ void PrintShown(App& app, int row, int column, const Shown& shown, double value,
       row, column,
       FormatPicture(shown.picture, value) +
           std::string(Millimetres(app) ? shown.millimetre_suffix : shown.inch_suffix) +
-          ResultMarker(app.state, mark));
+          (shown.length ? ResultMarker(app.state, mark) : ""));
 }
 
 int ShowFormValues(App& app, const SpeedFeedSession& session) {

@@ -10,6 +10,7 @@
 
 #include "../support/headless_app.h"
 #include "input/toolkit_hooks.h"
+#include "localsub/form_entry.h"
 #include "localsub/problem_cycle.h"
 #include "localsub/solver_form.h"
 #include "platform/numbers.h"
@@ -75,6 +76,32 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"EscLeavesAndKeepsTheValue", "7<Enter>15<Esc>", FormEnd::kTop, 7,
                        kNotEntered}),
     [](const testing::TestParamInfo<NavigationCase>& c) { return std::string(c.param.name); });
+
+// The preset is a shortened text (single precision, whole seconds); passing a field without a
+// change keeps the value to its last digit, a change takes what was typed.
+TEST(FormNavigation, AFieldPassedUnchangedKeepsItsValue) {
+  const double length = 1234.123456, angle = 0.6435011087932844;  // atan(3/4): 36° 52' 11.6"
+  for (const char* script : {"<Enter><Enter>", "<Up><Down><Enter><Enter>"}) {
+    TinyForm form(script);
+    form.values = {length, angle};
+    EXPECT_EQ(form.Enter(), FormEnd::kSolve) << script;
+    EXPECT_EQ(form.values[0], length) << script;
+    EXPECT_EQ(form.values[1], angle) << script;
+  }
+  TinyForm changed("5<Enter><Ctrl-Y>36.52.12<Enter>");
+  changed.values = {length, angle};
+  EXPECT_EQ(changed.Enter(), FormEnd::kSolve);
+  EXPECT_DOUBLE_EQ(changed.values[0], 1234.1235);  // the typed 5 follows the preset's digits
+  EXPECT_NEAR(changed.values[1], Degrees(36 + 52 / 60.0 + 12 / 3600.0), 1e-12);
+}
+
+TEST(FormNavigation, AValueBeyondSinglePrecisionKeepsItsPreset) {
+  TinyForm form("<Enter><Enter>");
+  form.values = {1e300, kNotEntered};
+  EXPECT_EQ(form.Enter(), FormEnd::kSolve);
+  EXPECT_EQ(form.values[0], 1e300);
+  EXPECT_EQ(NumberPresetText(1e300), "1D+300");
+}
 
 TEST(FormNavigation, ARowMappingAndHighlightsAreTheScreens) {
   // Row 7 belongs to the angle too; each field is marked before and unmarked after its entry.

@@ -56,6 +56,9 @@ TEST(CommandLine, AnUnknownModeSettingIsNamed) {
   const RunResult run =
       RunZavtrig({"--script", "/dev/null"}, "", {.environment = {"ZAVTRIG_UNITS=cm"}});
   ExpectUsageError(run, "ZAVTRIG_UNITS must be mm or in, not 'cm'");
+  const RunResult graphics =
+      RunZavtrig({"--script", "/dev/null"}, "", {.environment = {"ZAVTRIG_TERMINAL_GRAPHICS=no"}});
+  ExpectUsageError(graphics, "ZAVTRIG_TERMINAL_GRAPHICS must be off or on, not 'no'");
 }
 
 TEST(CommandLine, ScriptErrorNamesItsLine) {

@@ -4,19 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <iostream>
-#include <sstream>
 
 #include "pty_program.h"
 #include "tmux_session.h"
+#include "zavtrig_in_tmux.h"
 
 namespace zav {
 namespace {
 
+using testing_support::GoldenScreen;
+using testing_support::Joined;
+using testing_support::kTextScreens;
 using testing_support::PtyProgram;
-using testing_support::ShellQuoted;
 using testing_support::TmuxSession;
+using testing_support::Zavtrig;
 
 const std::string kKeyLine =
     "F1=Help  F5=Calc  F6=Exit  F7=Print  F8=DMS<>DD  F9=IN<>MM  F10=Menu  R/ESC=Top";
@@ -24,26 +26,6 @@ const std::string kPrompt = "Select FUNCTION below, then press ENTER";
 const std::string kRow16 = "           Calculator";
 const std::string kRow16Exit = "           EXITulator";  // "EXIT" over the menu item
 const std::string kRow16ExitOverForm = "           EXIT";
-
-// zavtrig with no arguments and no display: it must choose the terminal by itself.
-std::string Zavtrig(const std::string& term) {
-  return "env -i TERM=" + term + " " + ShellQuoted(ZAV_BINARY);
-}
-
-// A headless screen dump from tests/golden: what the terminal must show for the same keys.
-TmuxSession::Screen GoldenScreen(const std::string& name) {
-  std::istringstream lines(testing_support::ReadText(std::filesystem::path(ZAV_SOURCE_DIR) /
-                                                     "tests" / "golden" / (name + ".txt")));
-  TmuxSession::Screen screen;
-  for (std::string line; std::getline(lines, line);) screen.push_back(line);
-  return screen;
-}
-
-std::string Joined(const TmuxSession::Screen& screen) {
-  std::string text;
-  for (const std::string& line : screen) text += line + "\n";
-  return text;
-}
 
 class Session : public testing::Test {
  protected:
@@ -80,7 +62,7 @@ class Session : public testing::Test {
 };
 
 TEST_F(Session, MainMenuSelectionModeKeysAndExitConfirmation) {
-  TmuxSession tmux(Zavtrig("xterm-256color"), 80, 25);
+  TmuxSession tmux(Zavtrig("xterm-256color", kTextScreens), 80, 25);
   ASSERT_TRUE(tmux.WaitForText(kPrompt));
   TmuxSession::Screen screen = tmux.Capture();
   ASSERT_EQ(screen.size(), 25u);
@@ -114,7 +96,7 @@ TEST_F(Session, MainMenuSelectionModeKeysAndExitConfirmation) {
 }
 
 TEST_F(Session, MouseOnTheKeyLineAndTheExitBox) {
-  TmuxSession tmux(Zavtrig("xterm-256color"), 80, 25);
+  TmuxSession tmux(Zavtrig("xterm-256color", kTextScreens), 80, 25);
   ASSERT_TRUE(tmux.WaitForText(kPrompt));
   tmux.Send("\x1B[<0;20;25M\x1B[<0;20;25m");  // F6=Exit on the key line
   ASSERT_TRUE(Row(tmux, 15, kRow16Exit));
@@ -153,7 +135,7 @@ TEST_F(Session, TerminalWithoutColoursGetsMonochromeText) {
 }
 
 TEST_F(Session, ResizeBelowTheScreenAndBack) {
-  TmuxSession tmux(Zavtrig("xterm-256color"), 80, 25);
+  TmuxSession tmux(Zavtrig("xterm-256color", kTextScreens), 80, 25);
   ASSERT_TRUE(tmux.WaitForText(kPrompt));
   tmux.Resize(72, 20);
   ASSERT_TRUE(tmux.WaitForText("Terminal 72 x 20 too small"));
@@ -172,7 +154,8 @@ TEST_F(Session, ResizeBelowTheScreenAndBack) {
 }
 
 // The mode words above the triangle form follow F8 and F9 sent as escape sequences, and Alt+8
-// and Alt+9 where the terminal keeps the F-keys; the wording is the headless screens'.
+// and Alt+9 where the terminal keeps the F-keys; the wording is the headless screens'. The text
+// screens here are asked for on the command line.
 TEST_F(Session, ModeKeysChangeTheModeWordsOnTheTriangleForm) {
   const TmuxSession::Screen dms_inches = GoldenScreen("triangle_345_text");
   const TmuxSession::Screen decimal_mm = GoldenScreen("triangle_345_mm_decimal");
@@ -181,7 +164,7 @@ TEST_F(Session, ModeKeysChangeTheModeWordsOnTheTriangleForm) {
   ASSERT_NE(dms_inches[1], decimal_mm[1]);
   ASSERT_NE(dms_inches[2], decimal_mm[2]);
 
-  TmuxSession tmux(Zavtrig("xterm-256color"), 80, 25);
+  TmuxSession tmux(Zavtrig("xterm-256color", "", "--terminal --modes 0"), 80, 25);
   ASSERT_TRUE(tmux.WaitForText(kPrompt));
   ASSERT_TRUE(OpenTriangleForm(tmux));
   ASSERT_TRUE(ModeWords(tmux, dms_inches[1], dms_inches[2]));
@@ -214,7 +197,7 @@ class SolvedTriangle : public Session, public testing::WithParamInterface<const 
 
 TEST_P(SolvedTriangle, ShowsTheTextScreensAnglesAndKeyLine) {
   const TmuxSession::Screen golden = GoldenScreen("triangle_345_text");
-  TmuxSession tmux(Zavtrig(GetParam()), 80, 25);
+  TmuxSession tmux(Zavtrig(GetParam(), kTextScreens), 80, 25);
   ASSERT_TRUE(tmux.WaitForText(kPrompt));
   ASSERT_TRUE(OpenTriangleForm(tmux));
   tmux.Send("\r\r\r3\r4\r\r");
@@ -277,11 +260,22 @@ BytesPerKey CountBytesPerKey(PtyProgram& program, const std::vector<std::string>
   return {total / keys.size(), most};
 }
 
+// The two presentations on a 256-colour terminal, with what one selection move in the main
+// menu may cost: on the text screen the marks of two items, among the sketches the two icons
+// redrawn in their new colours.
+struct Presentation {
+  std::string name;
+  std::vector<std::string> env;
+  std::size_t move_bytes_limit;
+};
+
+class Speed : public testing::TestWithParam<Presentation> {};
+
 // What reaches the terminal: start-up to the first full frame, and the bytes of one selection
 // move in the main menu and of one character typed in a triangle field, which curses keeps to
 // the cells that changed.
-TEST(Speed, FirstFrameAndBytesPerKeystroke) {
-  PtyProgram program({ZAV_BINARY}, {"TERM=xterm-256color"}, 25, 80);
+TEST_P(Speed, FirstFrameAndBytesPerKeystroke) {
+  PtyProgram program({ZAV_BINARY}, GetParam().env, 25, 80);
   ASSERT_TRUE(program.Started());
   const std::string first = program.ReadUntil("R/ESC=Top", 5000);
   const auto first_frame_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -297,13 +291,15 @@ TEST(Speed, FirstFrameAndBytesPerKeystroke) {
   const std::size_t move_bytes =
       CountBytesPerKey(program, {down, down, down, down, up, up, up, up}, "selection move").most;
   RecordProperty("selection_move_bytes", static_cast<int>(move_bytes));
-  EXPECT_LT(move_bytes, 200u) << "bytes written for one selection move in the main menu";
+  EXPECT_LT(move_bytes, GetParam().move_bytes_limit)
+      << "bytes written for one selection move in the main menu";
 
   program.Write("\r");  // back on Triangle
   ASSERT_NE(program.ReadUntil("FUNCTION", 3000).find("FUNCTION"), std::string::npos);
   program.ReadUntilQuiet(200);
   // Typing runs on the average: the first character also carries the cursor's move into the
-  // field, a few bytes every later one is spared.
+  // field, a few bytes every later one is spared. Only text changes here, among the sketches
+  // as on the text screen.
   const BytesPerKey typed =
       CountBytesPerKey(program, {"3", "6", ".", "8", "7", "5"}, "typed character");
   RecordProperty("typed_character_bytes", static_cast<int>(typed.average));
@@ -315,6 +311,12 @@ TEST(Speed, FirstFrameAndBytesPerKeystroke) {
   program.Write("\r");
   EXPECT_EQ(program.Wait(5000), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presentations, Speed,
+    testing::Values(Presentation{"Text", {"TERM=xterm-256color", kTextScreens}, 200},
+                    Presentation{"Sketches", {"TERM=xterm-256color"}, 1000}),
+    [](const testing::TestParamInfo<Presentation>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace zav

@@ -217,6 +217,9 @@ class FieldEditor {
   // The field is left as it stands; the calling screen sees the escape in LastKey and in the
   // queued Esc.
   void Escape() {
+    // An abandoned field keeps no text: a queued Esc brings the Esc character in as the text,
+    // and the calculator pop-up shows the buffer of the entry it interrupts.
+    text_.clear();
     state_.result_text = std::string(1, kEsc);
     state_.queued_key = std::string(1, kEsc);
     if (state_.last_key != kLibraryEmptyKey) state_.last_key = kEscapeKey;

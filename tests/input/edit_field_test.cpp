@@ -133,6 +133,16 @@ TEST(FieldKeys, EscLeavesTheFieldWithAQueuedEsc) {
   ExpectGolden("field_esc", ScreenDump(h.display));
 }
 
+// The Esc trap queues an Esc, which the editor takes with ResultText as the text: the Esc
+// character must not stay behind in the buffer.
+TEST(FieldKeys, AnEscapedFieldLeavesNoTextInTheBuffer) {
+  HeadlessApp h("7<Esc>");
+  h.app.state.result_text = std::string(1, kEsc);  // as the escaped field before left it
+  RunField(h, {.preset = "12.5"});
+  EXPECT_EQ(h.app.state.last_key, kEscapeKey);
+  EXPECT_EQ(h.app.state.editor_buffer, "");
+}
+
 TEST(FieldKeys, ABracketMarksTheEntry) {
   HeadlessApp h("[30]<Enter>");
   RunField(h, {});

@@ -7,6 +7,7 @@
 #include "input/edit_field.h"
 #include "localsub/form_entry.h"
 #include "localsub/interrupted_entry.h"
+#include "localsub/keys_off.h"
 #include "main/app.h"
 #include "main/colour_roles.h"
 #include "main/design_grid.h"
@@ -178,8 +179,9 @@ void PrintUntilDone(App& app, Printer& printer, const std::string& job_text) {
 void PrintScreen(App& app) {
   State& state = app.state;
   Display& display = app.display;
-  SetFunctionKeyTrap(app, 8, false);
-  SetFunctionKeyTrap(app, 9, false);
+  // F8 and F9 come back as they were: F7 in the middle of a command that holds them off (a
+  // formula being corrected) must not switch them on under it.
+  const KeysOff modes_off(app, {8, 9});
   const int row = display.CursorRow(), column = display.CursorColumn();
   InterruptedEntry entry(state);
   OpenJobDialog(app);
@@ -193,8 +195,6 @@ void PrintScreen(App& app) {
   entry.GiveBack();
   const auto finish = [&](bool print_on) {
     if (print_on) SetFunctionKeyTrap(app, 7, true);
-    SetFunctionKeyTrap(app, 8, true);
-    SetFunctionKeyTrap(app, 9, true);
     display.MoveCursor(row, column);
   };
   if (!ready) {

@@ -167,11 +167,15 @@ double DrillStartingFeed(DrillType drill, double diameter) {
   return 0.020;
 }
 
+// A feed or depth of 0 or less is no cut to speak of: the lightest there is, so it gets the cap
+// rather than the logarithm of nothing (which would spread a NaN through every estimate).
 double FeedSpeedFactor(double feed) {
+  if (feed <= 0) return 1.5;
   return std::min(std::exp(-0.42 * std::log(1000 * feed) + 1.045), 1.5);
 }
 
 double DepthSpeedFactor(double depth) {
+  if (depth <= 0) return 1.5;
   return std::min(std::exp(-0.1448 * std::log(1000 * depth) + 0.699), 1.5);
 }
 

@@ -228,6 +228,10 @@ TEST(TurningSpeedFactors, CappedAtOneAndAHalf) {
   EXPECT_NEAR(DepthSpeedFactor(0.100), 1.03269, 1e-5);
   EXPECT_DOUBLE_EQ(FeedSpeedFactor(0.0005), 1.5);
   EXPECT_DOUBLE_EQ(DepthSpeedFactor(0.0001), 1.5);
+  for (const double none : {0.0, -668.0}) {
+    EXPECT_DOUBLE_EQ(FeedSpeedFactor(none), 1.5) << none;
+    EXPECT_DOUBLE_EQ(DepthSpeedFactor(none), 1.5) << none;
+  }
 }
 
 }  // namespace

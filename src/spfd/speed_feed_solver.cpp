@@ -77,7 +77,9 @@ void ComputeTurning(int metal_class, double kp, SpeedFeedResult& result) {
     }
   }
   if (Given(v.cutting_rate) && GivenNonZero(v.feed) && Given(v.depth))
-    MotorPowers(result, 12 * v.cutting_rate * v.feed * v.depth * c * kp * kToolWearFactor);
+    // In double from the first product on: the form's singles multiplied among themselves
+    // overflow long before a double does.
+    MotorPowers(result, 12.0 * v.cutting_rate * v.feed * v.depth * c * kp * kToolWearFactor);
 }
 
 void ComputeMilling(double kp, SpeedFeedResult& result) {
@@ -103,7 +105,7 @@ void ComputeMilling(double kp, SpeedFeedResult& result) {
     }
   }
   if (GivenNonZero(v.table_feed) && Given(v.width) && Given(v.depth))
-    MotorPowers(result, v.table_feed * v.width * v.depth * c * kp * kToolWearFactor);
+    MotorPowers(result, c * v.table_feed * v.width * v.depth * kp * kToolWearFactor);
 }
 
 // A drill's power goes with the hole's area and the feed; the chip is thick and the drill

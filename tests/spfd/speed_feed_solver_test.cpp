@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace zav {
 namespace {
@@ -184,6 +187,26 @@ TEST(SpeedFeedPower, SkippedWhileAValueIsMissing) {
       With({{&V::diameter, 2}, {&V::cutting_rate, 300}, {&V::feed, 0.010f}, {&V::depth, 0.100f}});
   turning.kp = 1.5f;
   EXPECT_NEAR(ComputeSpeedFeed(kTurning, turning).motor_power[0], 2 * 4.056, 1e-3);
+}
+
+// The form holds singles; their products are worked in double, so the largest values still
+// give a power, never an infinity or (times a depth of 0) a NaN.
+TEST(SpeedFeedPower, LargestSinglesGiveANumber) {
+  const float kLargest = std::numeric_limits<float>::max();
+  const SpeedFeedValues turning = With(
+      {{&V::cutting_rate, 47.69f}, {&V::feed, 98.25f}, {&V::depth, 1e35f}, {&V::diameter, 22.8f}});
+  const SpeedFeedValues flat =
+      With({{&V::cutting_rate, -378}, {&V::feed, kLargest}, {&V::depth, 0}});
+  const SpeedFeedValues milling = With({{&V::cutting_rate, 100},
+                                        {&V::diameter, 0.5f},
+                                        {&V::feed, 0.002f},
+                                        {&V::teeth, 4},
+                                        {&V::width, 1e30f},
+                                        {&V::depth, 1e30f}});
+  for (const auto& [tooling, values] :
+       {std::pair{kTurning, turning}, std::pair{kTurning, flat}, std::pair{kMilling, milling}})
+    for (const double power : ComputeSpeedFeed(tooling, values).motor_power)
+      EXPECT_TRUE(std::isfinite(power));
 }
 
 TEST(FeedFactor, FirstRowTheFeedDoesNotExceed) {

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"price 5€", 1, "not in the PC character set"},
         // A line end or a "<" spelt in too many bytes is no character either.
         ErrorCase{"a\xC0\x8A", 1, "not in the PC character set"},
-        ErrorCase{"\xE0\x80\xBCF1>", 1, "not in the PC character set"},
+        ErrorCase{"\xE0\x80\xBC" "F1>", 1, "not in the PC character set"},
         ErrorCase{"\xED\xA0\x80", 1, "not in the PC character set"}));
 
 }  // namespace

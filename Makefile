@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build web run test sanitize bench screenshots install deb clean
+.PHONY: all deps configure build web run test sanitize soak fuzz bench screenshots install deb clean
 
 all: build
 
@@ -32,6 +32,20 @@ sanitize: deps
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAV_SANITIZE=ON $(CMAKE_EXTRA) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# Random keys over every screen in modes 9, 8, 3 and 0; a failure prints its key script and
+# the command that replays it.
+SEED ?= 1
+KEYS ?= 100000
+MODES ?= 9,8,3,0
+soak: build
+	@$(BUILD)/tests/soak/zavtrig_soak --seed $(SEED) --keys $(KEYS) --modes $(MODES) \
+	  --out $(BUILD)/soak-out
+
+# Every libFuzzer target for FUZZ_SECONDS each (clang).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $$b; done

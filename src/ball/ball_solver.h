@@ -8,6 +8,7 @@
 // the half angle A/2); lengths are in whatever unit they were typed in.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -116,6 +117,15 @@ struct BallOutcome {
 
   bool Solved() const { return !failure; }
 };
+
+// A part larger than a double holds (corners of 10^306 typed) is no solution to show: the
+// message of the problem's invalid sizes, unless the solve failed already.
+template <typename Parts>
+void RefuseInfiniteParts(BallOutcome<Parts>& outcome, BallMessage message) {
+  if (outcome.failure) return;
+  for (const BallPart& each : outcome.parts.part)
+    if (!std::isfinite(each.value)) outcome.failure = message;
+}
 
 using TaperBallsResult = BallOutcome<TaperBallsParts>;
 using TopToTopResult = BallOutcome<TopToTopParts>;

@@ -155,6 +155,9 @@ SharpCornersResult SharpCornersSolve(SharpCornersParts parts) {
   } else if (DepthTooGreat(p, P::kDepthD2, P::kSmallBall)) {
     result.failure = BallMessage::kDepthD2TooGreat;
   }
+  RefuseInfiniteParts(result, BallMessage::kDepthsOrBallsInvalid);
+  if (result.lower_sc && !std::isfinite(*result.lower_sc))
+    result.failure = result.failure.value_or(BallMessage::kDepthsOrBallsInvalid);
   return result;
 }
 

@@ -96,6 +96,7 @@ TaperBallsResult TaperBallsSolve(TaperBallsParts parts) {
       p.Value(P1::kLowerSc) >= p.Value(P1::kUpperSc)) {
     result.failure = BallMessage::kLowerOverUpper;
   }
+  RefuseInfiniteParts(result, BallMessage::kLengthOrBallsInvalid);
   return result;
 }
 
@@ -107,6 +108,7 @@ TopToTopResult TopToTopSolve(TopToTopParts parts) {
   if (result.failure) return result;
   result.shown = true;
   result.failure = p.Known(P2::kAngle) ? CompleteTopToTop(p) : TopToTopAngle(p);
+  RefuseInfiniteParts(result, BallMessage::kLengthOrBallsInvalid);
   return result;
 }
 

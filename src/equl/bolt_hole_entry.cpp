@@ -21,7 +21,7 @@ bool EnterOffset(App& app, int row, const char* prompt, float& offset) {
   state.current_value = 0;
   EnterNumber(app);
   if (state.last_key == kEscapeKey) return false;
-  offset = static_cast<float>(LeadingNumber(state.result_text));
+  offset = SingleValue(LeadingNumber(state.result_text));
   if (offset == kNotEntered) offset = 0;
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "equl/bolt_hole_steps.h"
 #include "equl/hole_listing_text.h"
+#include "localsub/print_screen.h"
 #include "main/app.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -100,7 +101,8 @@ void SettingsLines(const App& app, PrintedListing& listing) {
   printer.PrintLine(listing.Length("Diameter     = ####.#####", p.diameter));
 }
 
-void PrintHoles(PrintedListing& listing) {
+// False when the user stopped the printout, its last page already out.
+bool PrintHoles(App& app, PrintedListing& listing) {
   Printer& printer = listing.printer;
   const State& state = listing.state;
   HoleSequence holes(listing.problem);
@@ -124,8 +126,12 @@ void PrintHoles(PrintedListing& listing) {
     if (holes.HasNext()) {
       printer.PrintFormFeed();
       printer.EndJob();
+      // Each page out gives the user the chance to stop with Esc: a count such as 9E35 holes
+      // would otherwise print for ever.
+      if (!KeepPrinting(app)) return false;
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -137,8 +143,9 @@ void PrintHoleListing(App& app, const BoltHoleProblem& problem) {
   listing.pages = PrintedPageCount(problem.hole_count);
   FirstPageHeader(listing);
   if (listing.chord != 0) SettingsLines(app, listing);
-  PrintHoles(listing);
+  const bool finished = PrintHoles(app, listing);
   app.state.last_key = 0;
+  if (!finished) return;
   printer.PrintFormFeed();
   printer.EndJob();
 }

@@ -5,6 +5,7 @@
 #include "equl/bolt_hole_screen.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "localsub/problem_cycle.h"
 #include "main/app.h"
 #include "main/colour_roles.h"
+#include "platform/numbers.h"
 
 namespace zav {
 namespace {
@@ -84,10 +86,14 @@ ProblemEnd RunProblem(App& app) {
   StartProblem(app);
   BoltHoleSession session;
   BoltHoleProblem& problem = session.problem;
-  problem.hole_count = static_cast<float>(EditNumberAt(app, 4, 12, "Enter number of holes = "));
+  problem.hole_count = SingleValue(EditNumberAt(app, 4, 12, "Enter number of holes = "));
   if (problem.hole_count == kNotEntered)
     return ShowBoltHoleFailure(app, BoltHoleMessageText(BoltHoleMessage::kNoHoleCount));
-  problem.diameter = EditNumberAt(app, 5, 12, "Enter diameter = ");
+  // A circle past the single range (9.9D307 typed) is held at the largest single, as its holes
+  // are, so that its sizes in millimetres are still numbers.
+  constexpr double kLargestSingle = std::numeric_limits<float>::max();
+  problem.diameter =
+      std::clamp(EditNumberAt(app, 5, 12, "Enter diameter = "), -kLargestSingle, kLargestSingle);
   if (const auto failure = CheckHoleEntries(problem.hole_count, problem.diameter))
     return ShowBoltHoleFailure(app, BoltHoleMessageText(*failure));
   const int item = ChooseProblem(app, kSystemMenu, kSystemLayout);

@@ -34,6 +34,10 @@ constexpr int kInsCode = 22;
 
 enum class Outcome { kGoOn, kFinish, kRestart, kAbandon };
 
+bool TypesText(const std::string& key) {
+  return !key.empty() && !IsExtended(key) && static_cast<unsigned char>(key[0]) >= ' ';
+}
+
 bool IsVariableCharacter(char c) {
   return c == '.' || c == '-' || (c >= '0' && c <= ':');
 }
@@ -110,8 +114,10 @@ class FieldEditor {
       state_.queued_key.clear();
       text_ = state_.result_text;
     }
-    // After F2 to F4 on a form, the key typed next replaces the field and completes it.
-    if (state_.last_key == kEnter && !key.empty() && key[0] != kEnter) {
+    // After F2 to F4 on a form, the text typed next replaces the field and completes it. A key
+    // that types nothing (Tab, Esc, an arrow, Ins) does what it always does instead: as the
+    // field's text it would put a control code on the screen and into the formula.
+    if (state_.last_key == kEnter && TypesText(key)) {
       text_ = key;
       key = std::string(1, kEnter);
     }
@@ -211,6 +217,9 @@ class FieldEditor {
   // The field is left as it stands; the calling screen sees the escape in LastKey and in the
   // queued Esc.
   void Escape() {
+    // An abandoned field keeps no text: a queued Esc brings the Esc character in as the text,
+    // and the calculator pop-up shows the buffer of the entry it interrupts.
+    text_.clear();
     state_.result_text = std::string(1, kEsc);
     state_.queued_key = std::string(1, kEsc);
     if (state_.last_key != kLibraryEmptyKey) state_.last_key = kEscapeKey;

@@ -24,7 +24,7 @@ bool WithoutColour(const State& state) {
 // Degrees worked out in single precision, as the program always held them, so that an angle
 // shown on screen and on a printed solution rounds the same way to the tenth of a second.
 float ShownDegrees(double radians) {
-  return static_cast<float>(radians * 180 / kPi);
+  return SingleValue(radians * 180 / kPi);
 }
 
 void ShowDmsAngle(App& app, const ShownDms& angle, ValueMark mark) {
@@ -154,7 +154,7 @@ void ShowRate(App& app) {
       app.display.PrintFormatted(state.length_picture, rate);
     } else {
       // Free format shows seven digits at most, more than any feed or speed setting carries.
-      app.display.PrintNumberSingle(static_cast<float>(rate));
+      app.display.PrintNumberSingle(SingleValue(rate));
     }
     app.display.PrintText(state.rate_suffix, true);
   }

@@ -1,6 +1,7 @@
 #include "localsub/calculator_host.h"
 
 #include "localsub/form_entry.h"
+#include "localsub/keys_off.h"
 #include "main/app.h"
 
 namespace zav {
@@ -45,7 +46,12 @@ std::optional<std::string> CalculatorEvaluatorHost::AskVariable(std::string_view
   state.current_value = 0;
   state.current_layout.clear();
   state.variable_prompt_mode = 1;
-  EnterNumber(app_);
+  {
+    // A library command under the prompt would end it with its own Esc, which the prompt
+    // would then take for the variable's value.
+    const KeysOff quiet(app_, {2, 3, 4, 8, 9});
+    EnterNumber(app_);
+  }
   // Off after Esc too: the calculator's next line must take letters again.
   state.variable_prompt_mode = 0;
   state.entry_text = formula;

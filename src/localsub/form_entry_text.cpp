@@ -49,7 +49,7 @@ std::string NumberPresetText(double value) {
 
 std::string AnglePresetText(double radians, int angle_mode) {
   if (!HasValue(radians)) return "";
-  const auto degrees = static_cast<float>(radians * kDegreesPerRadian);
+  const float degrees = SingleValue(radians * kDegreesPerRadian);
   if (angle_mode != 0) return WithoutLeadingBlank(FreeFormatSingle(degrees));
   const ShownDms shown = ShownDmsOf(radians);
   // A minus before the text negates the whole angle when it is read back.

@@ -8,6 +8,7 @@
 #include "localsub/form_entry.h"
 #include "localsub/form_field.h"
 #include "localsub/interrupted_entry.h"
+#include "localsub/keys_off.h"
 #include "main/app.h"
 #include "main/colour_roles.h"
 #include "main/design_grid.h"
@@ -74,17 +75,6 @@ std::optional<std::string> AskJobNumber(App& app) {
   }
 }
 
-// While a spooler or command takes the job, Esc gives it up and F10 restarts as it does
-// everywhere; every other key waits its turn, typed ahead for the screen that reads it next.
-bool KeepPrinting(App& app) {
-  const std::string key = app.front.ReadKey();
-  if (key.empty()) return true;
-  if (key == std::string(1, kEsc)) return false;
-  if (ScanOf(key) == kScanF10 && TrapKey(app, key)) return true;
-  app.state.typed_ahead.push_back(key);
-  return true;
-}
-
 std::string RowCodes(const Display& display, int row) {
   std::string codes;
   for (int column = 1; column <= kTextColumns; ++column)
@@ -93,6 +83,17 @@ std::string RowCodes(const Display& display, int row) {
 }
 
 }  // namespace
+
+bool KeepPrinting(App& app) {
+  // A click while the job goes out does nothing; taken, it holds back no key behind it.
+  app.front.ReadMouse();
+  const std::string key = app.front.ReadKey();
+  if (key.empty()) return true;
+  if (key == std::string(1, kEsc)) return false;
+  if (ScanOf(key) == kScanF10 && TrapKey(app, key)) return true;
+  app.state.typed_ahead.push_back(key);
+  return true;
+}
 
 void OpenJobDialog(App& app, bool wide) {
   State& state = app.state;
@@ -184,8 +185,9 @@ void PrintUntilDone(App& app, Printer& printer, const std::string& job_text) {
 void PrintScreen(App& app) {
   State& state = app.state;
   Display& display = app.display;
-  SetFunctionKeyTrap(app, 8, false);
-  SetFunctionKeyTrap(app, 9, false);
+  // F8 and F9 come back as they were: F7 in the middle of a command that holds them off (a
+  // formula being corrected) must not switch them on under it.
+  const KeysOff modes_off(app, {8, 9});
   const int row = display.CursorRow(), column = display.CursorColumn();
   InterruptedEntry entry(state);
   OpenJobDialog(app);
@@ -199,8 +201,6 @@ void PrintScreen(App& app) {
   entry.GiveBack();
   const auto finish = [&](bool print_on) {
     if (print_on) SetFunctionKeyTrap(app, 7, true);
-    SetFunctionKeyTrap(app, 8, true);
-    SetFunctionKeyTrap(app, 9, true);
     display.MoveCursor(row, column);
   };
   if (!ready) {

@@ -31,6 +31,11 @@ void ShowDialogText(App& app, std::string_view text);
 // when the user cancelled (anything but "n" or "N").
 bool AskPrinterReady(App& app, const std::function<std::uint8_t()>& status);
 
+// While a spooler or command takes a job, and between the pages of a long one: false once the
+// user gives it up with Esc; F10 restarts as it does everywhere; every other key waits its
+// turn, typed ahead for the screen that reads it next; a click is dropped.
+bool KeepPrinting(App& app);
+
 // The sheet: header, an empty line, the screen rows through the print filter, a form feed.
 // job_text is the job field's text; JobId 32000 (no job number) leaves it out. False when the
 // user gave the job up with Esc while a spooler or command took it; a failure raises its

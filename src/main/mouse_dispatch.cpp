@@ -104,59 +104,109 @@ void LibraryCommand(App& app, const Action& command) {
   MarkCommandDone(app);
 }
 
+// The fields of a function-key line: the columns of each and the function key it stands for
+// (0: the R and Esc fields, which are no function keys).
+struct KeyField {
+  int first, last, key;
+};
+
+constexpr std::array<KeyField, 8> kCalculatorKeyLine{{{1, 8, 1},
+                                                      {11, 20, 2},
+                                                      {22, 31, 3},
+                                                      {33, 43, 4},
+                                                      {45, 53, 8},
+                                                      {55, 63, 9},
+                                                      {65, 72, 10},
+                                                      {73, kTextColumns, 0}}};
+constexpr std::array<KeyField, 9> kKeyLine{{{1, 6, 1},
+                                            {10, 16, 5},
+                                            {19, 25, 6},
+                                            {28, 35, 7},
+                                            {38, 47, 8},
+                                            {50, 58, 9},
+                                            {61, 68, 10},
+                                            {71, 72, 0},
+                                            {73, kTextColumns, 0}}};
+
+// The key under a click on the key line, -1 for none. A click on a key's field is that key: while
+// a command holds the key off (a line being edited, a printout), the click does nothing either,
+// or it would start the command the edit keeps out of its way.
+template <std::size_t N>
+int KeyUnder(const App& app, const std::array<KeyField, N>& fields, int column) {
+  for (const KeyField& field : fields)
+    if (column >= field.first && column <= field.last) {
+      if (field.key == 0 || app.state.traps.function_key[static_cast<std::size_t>(field.key - 1)])
+        return field.key;
+      return -1;
+    }
+  return -1;
+}
+
 // The calculator's own key line.
 void CalculatorKeyLineClick(App& app, int column) {
   State& state = app.state;
-  if (column <= 8)
-    RunHelpCommand(app);
-  else if (column >= 11 && column <= 20)
-    RunFunctionKeyCommand(app, 2);
-  else if (column >= 22 && column <= 31)
-    RunFunctionKeyCommand(app, 3);
-  else if (column >= 33 && column <= 43)
-    RunFunctionKeyCommand(app, 4);
-  else if (column >= 45 && column <= 53)
-    LibraryCommand(app, app.hooks.library_f8);
-  else if (column >= 55 && column <= 63)
-    LibraryCommand(app, app.hooks.library_f9);
-  else if (column >= 65 && column <= 72)
-    RequestRestart(app);
-  else if (column >= 73) {
-    state.key_text = kEscText;
-    state.last_key = kEsc;
+  switch (const int key = KeyUnder(app, kCalculatorKeyLine, column)) {
+    case 1:
+      return RunHelpCommand(app);
+    case 2:
+    case 3:
+    case 4:
+      return RunFunctionKeyCommand(app, key);
+    case 8:
+      return LibraryCommand(app, app.hooks.library_f8);
+    case 9:
+      return LibraryCommand(app, app.hooks.library_f9);
+    case 10:
+      return RequestRestart(app);
+    case 0:
+      state.key_text = kEscText;
+      state.last_key = kEsc;
+      return;
+    default:
+      return;
+  }
+}
+
+void KeyLineKey(App& app, int key) {
+  ShellHooks& hooks = app.hooks;
+  State& state = app.state;
+  switch (key) {
+    case 1:
+      return RunHelpCommand(app);
+    case 5:
+      RunHook(hooks.calculator_popup, app);
+      state.key_text.clear();
+      state.last_key = 0;
+      return;
+    case 6:
+      return RunHook(hooks.confirm_exit, app);
+    case 7:
+      return RunHook(hooks.print_screen, app);
+    case 8:
+      return RunHook(hooks.toggle_angle_mode, app);
+    case 9:
+      return RunHook(hooks.toggle_unit_mode, app);
+    case 10:
+      return RequestRestart(app);
+    default:
+      return;
   }
 }
 
 void KeyLineClick(App& app, int column) {
-  ShellHooks& hooks = app.hooks;
   State& state = app.state;
-  if (column <= 6) {
-    if (state.help_active != 0)
-      state.key_text = kEnterText;
-    else
-      RunHelpCommand(app);
-  } else if (column >= 10 && column <= 16) {
-    RunHook(hooks.calculator_popup, app);
-    state.key_text.clear();
-    state.last_key = 0;
-  } else if (column >= 19 && column <= 25)
-    RunHook(hooks.confirm_exit, app);
-  else if (column >= 28 && column <= 35)
-    RunHook(hooks.print_screen, app);
-  else if (column >= 38 && column <= 47)
-    RunHook(hooks.toggle_angle_mode, app);
-  else if (column >= 50 && column <= 58)
-    RunHook(hooks.toggle_unit_mode, app);
-  else if (column >= 61 && column <= 68)
-    RequestRestart(app);
-  else if (column >= 71 && column <= 72)
-    state.key_text = "r";
-  else if (column >= 73 && column <= 75) {
+  // Help holds F1 off while it runs; its field then turns the pages.
+  if (column <= 6 && state.help_active != 0) {
+    state.key_text = kEnterText;
+  } else if (column >= 73 && column <= 75) {
     PostEvent(app, kEscapeEvent);
     state.queued_key = kEscText;
     state.key_text.clear();
-  } else if (column >= 76)
+  } else if (const int key = KeyUnder(app, kKeyLine, column); key == 0) {
     state.key_text = "r";
+  } else {
+    KeyLineKey(app, key);
+  }
 }
 
 // The EXIT box waits: a click inside it confirms, any other click is a key that declines.

@@ -81,6 +81,10 @@ std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text) {
     if ((byte(i) & 0xC0) != 0x80) return {0xFFFD, 1};
     ch = (ch << 6) | (byte(i) & 0x3F);
   }
+  // A character spelt in more bytes than it needs ("\xC0\x8A" for a line end), a surrogate or
+  // one past Unicode is no character: taken, it would slip a control code past every check.
+  static constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+  if (ch < kSmallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return {0xFFFD, 1};
   return {ch, length};
 }
 

@@ -287,6 +287,11 @@ std::optional<ScannedNumber> ScanNumber(std::string_view s) {
 }  // namespace
 
 // Seven significant digits is what a single-precision value carries.
+float SingleValue(double value) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value, -kLargest, kLargest));
+}
+
 std::string FreeFormatSingle(float value) {
   return FreeFormat(value, 7, 'E');
 }

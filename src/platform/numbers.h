@@ -16,6 +16,12 @@ namespace zav {
 std::string FreeFormatSingle(float value);
 std::string FreeFormatDouble(double value);
 
+// A value stored where the program holds it in single precision: the nearest float, and past
+// the largest one that largest value with the value's sign, as an overflowing single did on the
+// machines the screens were written for; never an infinity (a bare cast out of range is not
+// even defined). NaN stays NaN.
+float SingleValue(double value);
+
 // The evaluator's number-to-text form: the double free format.
 inline std::string NumberText(double value) {
   return FreeFormatDouble(value);

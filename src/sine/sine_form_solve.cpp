@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/numbers.h"
 #include "sine/sine_form.h"
 
 namespace zav {
@@ -37,8 +38,8 @@ std::array<double, 2> LengthsOf(const RotatedPlate& plate) {
 
 RotatedPlate RotatedOf(const std::vector<double>& values) {
   RotatedPlate plate;
-  plate.upper_plate = static_cast<float>(values[0]);
-  plate.lower_plate = static_cast<float>(values[1]);
+  plate.upper_plate = SingleValue(values[0]);
+  plate.lower_plate = SingleValue(values[1]);
   CopyParts(values, 2, plate);
   return plate;
 }
@@ -55,8 +56,8 @@ SineOutcome SolveSingleForm(const std::vector<double>& values, bool millimetres)
 
 SineOutcome SolveDoubleForm(const std::vector<double>& values, bool millimetres) {
   DoubleSineBar bars;
-  bars.lower_bar = static_cast<float>(values[0]);
-  bars.upper_bar = static_cast<float>(values[1]);
+  bars.lower_bar = SingleValue(values[0]);
+  bars.upper_bar = SingleValue(values[1]);
   CopyParts(values, 2, bars);
   const auto solution = SolveDoubleSineBar(bars, millimetres);
   return OutcomeOf(LengthsOf(solution.record), solution);

@@ -1,10 +1,9 @@
 #include "spfd/speed_feed_data.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "localsub/formula_files.h"
+#include "localsub/library_file_io.h"
 #include "platform/program_paths.h"
 #include "spfd/speed_feed_checks.h"
 #include "spfd/speed_feed_fields.h"
@@ -135,15 +134,15 @@ DataFileResult ReadDataFile(std::string_view file_name, const std::vector<fs::pa
     const fs::path path = dir / file_name;
     std::error_code missing;
     if (!fs::is_regular_file(path, missing)) continue;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    // Read as a formula library is: a file far larger than any data file (a disk image copied
+    // over it) is refused at once rather than read into memory for minutes.
+    const LibraryResult<std::string> text = ReadLibraryText(path);
+    if (!text.ok()) {
       DataFileResult result;
       result.error = DataError{DataMessage::kNotRead, std::string(file_name), 0};
       return result;
     }
-    return ParseDataFile(file_name, text.str());
+    return ParseDataFile(file_name, text.value());
   }
   DataFileResult result;
   result.error = DataError{DataMessage::kNotFound, std::string(file_name), 0};

@@ -1,6 +1,7 @@
 #include "spfd/speed_feed_session.h"
 
 #include "main/app.h"
+#include "platform/numbers.h"
 
 namespace zav {
 namespace {
@@ -102,13 +103,13 @@ void SetTyped(const App& app, SpeedFeedSession& session, FormValue value, double
     session.typed[i].reset();
     return;
   }
-  internal = static_cast<float>(Millimetres(app) ? typed * TypedToInch(value) : typed);
+  internal = SingleValue(Millimetres(app) ? typed * TypedToInch(value) : typed);
   session.typed[i] = typed;
   session.typed_unit[i] = app.state.unit_mode;
 }
 
 void SetWorkedOut(SpeedFeedSession& session, FormValue value, double inch_value) {
-  ValueOf(session.values, value) = static_cast<float>(inch_value);
+  ValueOf(session.values, value) = SingleValue(inch_value);
   session.typed[static_cast<std::size_t>(value)].reset();
 }
 

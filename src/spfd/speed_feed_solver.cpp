@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/numbers.h"
+
 namespace zav {
 namespace {
 
@@ -35,6 +37,7 @@ bool GivenNonZero(double value) {
   return Given(value) && value != 0;
 }
 
+// Only for a diameter that is not 0: a point has no spindle speed.
 double SpindleSpeed(double cutting_rate, double diameter) {
   return 12 * cutting_rate / (kPi * diameter);
 }
@@ -50,18 +53,18 @@ void MotorPowers(SpeedFeedResult& result, double spindle_power) {
 void ComputeTurning(int metal_class, double kp, SpeedFeedResult& result) {
   SpeedFeedValues& v = result.values;
   if (CorrectsTurningRate(metal_class)) {
-    if (Given(v.diameter) && Given(v.cutting_rate) && Given(v.depth) && Given(v.feed)) {
+    if (GivenNonZero(v.diameter) && Given(v.cutting_rate) && Given(v.depth) && Given(v.feed)) {
       // The corrected rate is the one the spindle runs at, so it is the one shown and the one
       // the power is worked from.
       v.cutting_rate =
-          static_cast<float>(v.cutting_rate * FeedSpeedFactor(v.feed) * DepthSpeedFactor(v.depth));
-      v.spindle_speed = static_cast<float>(SpindleSpeed(v.cutting_rate, v.diameter));
+          SingleValue(v.cutting_rate * FeedSpeedFactor(v.feed) * DepthSpeedFactor(v.depth));
+      v.spindle_speed = SingleValue(SpindleSpeed(v.cutting_rate, v.diameter));
     }
   } else {
-    if (Given(v.diameter) && Given(v.cutting_rate))
-      v.spindle_speed = static_cast<float>(SpindleSpeed(v.cutting_rate, v.diameter));
+    if (GivenNonZero(v.diameter) && Given(v.cutting_rate))
+      v.spindle_speed = SingleValue(SpindleSpeed(v.cutting_rate, v.diameter));
     if (Given(v.diameter) && Given(v.spindle_speed))
-      v.cutting_rate = static_cast<float>(CuttingRate(v.spindle_speed, v.diameter));
+      v.cutting_rate = SingleValue(CuttingRate(v.spindle_speed, v.diameter));
   }
   const double c = result.feed_factor;
   if (Given(v.machine_hp) && GivenNonZero(v.diameter) && GivenNonZero(v.depth) &&
@@ -74,18 +77,20 @@ void ComputeTurning(int metal_class, double kp, SpeedFeedResult& result) {
     }
   }
   if (Given(v.cutting_rate) && GivenNonZero(v.feed) && Given(v.depth))
-    MotorPowers(result, 12 * v.cutting_rate * v.feed * v.depth * c * kp * kToolWearFactor);
+    // In double from the first product on: the form's singles multiplied among themselves
+    // overflow long before a double does.
+    MotorPowers(result, 12.0 * v.cutting_rate * v.feed * v.depth * c * kp * kToolWearFactor);
 }
 
 void ComputeMilling(double kp, SpeedFeedResult& result) {
   SpeedFeedValues& v = result.values;
   const bool tooth_feed_known = Given(v.feed) && Given(v.teeth);
-  if (Given(v.cutting_rate) && Given(v.diameter)) {
-    v.spindle_speed = static_cast<float>(SpindleSpeed(v.cutting_rate, v.diameter));
-    v.table_feed = tooth_feed_known ? static_cast<float>(v.teeth * v.feed * v.spindle_speed) : 0;
+  if (Given(v.cutting_rate) && GivenNonZero(v.diameter)) {
+    v.spindle_speed = SingleValue(SpindleSpeed(v.cutting_rate, v.diameter));
+    v.table_feed = tooth_feed_known ? SingleValue(v.teeth * v.feed * v.spindle_speed) : 0;
   } else if (Given(v.spindle_speed) && Given(v.diameter)) {
-    v.cutting_rate = static_cast<float>(CuttingRate(v.spindle_speed, v.diameter));
-    if (tooth_feed_known) v.table_feed = static_cast<float>(v.teeth * v.spindle_speed * v.feed);
+    v.cutting_rate = SingleValue(CuttingRate(v.spindle_speed, v.diameter));
+    if (tooth_feed_known) v.table_feed = SingleValue(v.teeth * v.spindle_speed * v.feed);
   }
   const double c = result.feed_factor;
   // Every divisor and the cutter diameter must be there, as in turning and drilling.
@@ -100,19 +105,19 @@ void ComputeMilling(double kp, SpeedFeedResult& result) {
     }
   }
   if (GivenNonZero(v.table_feed) && Given(v.width) && Given(v.depth))
-    MotorPowers(result, v.table_feed * v.width * v.depth * c * kp * kToolWearFactor);
+    MotorPowers(result, c * v.table_feed * v.width * v.depth * kp * kToolWearFactor);
 }
 
 // A drill's power goes with the hole's area and the feed; the chip is thick and the drill
 // point does its own wearing, so neither the feed factor nor the wear factor applies.
 void ComputeDrilling(double kp, SpeedFeedResult& result) {
   SpeedFeedValues& v = result.values;
-  if (Given(v.cutting_rate) && Given(v.diameter)) {
-    v.spindle_speed = static_cast<float>(SpindleSpeed(v.cutting_rate, v.diameter));
-    if (Given(v.feed)) v.table_feed = static_cast<float>(v.spindle_speed * v.feed);
+  if (Given(v.cutting_rate) && GivenNonZero(v.diameter)) {
+    v.spindle_speed = SingleValue(SpindleSpeed(v.cutting_rate, v.diameter));
+    if (Given(v.feed)) v.table_feed = SingleValue(v.spindle_speed * v.feed);
   } else if (Given(v.spindle_speed) && Given(v.diameter)) {
-    v.cutting_rate = static_cast<float>(CuttingRate(v.spindle_speed, v.diameter));
-    if (Given(v.feed)) v.table_feed = static_cast<float>(v.feed * v.spindle_speed);
+    v.cutting_rate = SingleValue(CuttingRate(v.spindle_speed, v.diameter));
+    if (Given(v.feed)) v.table_feed = SingleValue(v.feed * v.spindle_speed);
   }
   if (!Given(v.diameter)) return;
   const double area = kPi * v.diameter * v.diameter / 4;
@@ -134,10 +139,10 @@ void ComputeDrilling(double kp, SpeedFeedResult& result) {
 // The feed and the diameter are held in single precision, so the limits are compared at that
 // precision: a typed 0.002 is the float nearest 0.002 and must land on the 0.002 row.
 bool AtMost(double value, double limit) {
-  return static_cast<float>(value) <= static_cast<float>(limit);
+  return SingleValue(value) <= SingleValue(limit);
 }
 bool Below(double value, double limit) {
-  return static_cast<float>(value) < static_cast<float>(limit);
+  return SingleValue(value) < SingleValue(limit);
 }
 
 double FeedFactor(double feed) {
@@ -164,11 +169,15 @@ double DrillStartingFeed(DrillType drill, double diameter) {
   return 0.020;
 }
 
+// A feed or depth of 0 or less is no cut to speak of: the lightest there is, so it gets the cap
+// rather than the logarithm of nothing (which would spread a NaN through every estimate).
 double FeedSpeedFactor(double feed) {
+  if (feed <= 0) return 1.5;
   return std::min(std::exp(-0.42 * std::log(1000 * feed) + 1.045), 1.5);
 }
 
 double DepthSpeedFactor(double depth) {
+  if (depth <= 0) return 1.5;
   return std::min(std::exp(-0.1448 * std::log(1000 * depth) + 0.699), 1.5);
 }
 
@@ -176,7 +185,7 @@ SpeedFeedResult ComputeSpeedFeed(const Tooling& tooling, const SpeedFeedValues& 
   SpeedFeedResult result;
   result.values = values;
   const double kp = values.kp == 0 ? kDefaultPowerConstant : values.kp;
-  result.values.kp = static_cast<float>(kp);
+  result.values.kp = SingleValue(kp);
   result.feed_factor = FeedFactor(values.feed);
   switch (tooling.operation) {
     case Operation::kTurning:

@@ -111,6 +111,11 @@ TEST(TaperBalls, RefusesWhatFixesNoTaper) {
       // Zeros that would divide: the height of an unknown angle, the angle of an unknown height.
       {"U 1 Lo 0.5 H 0", BallMessage::kHeightNotPositive, "Height must be greater than zero"},
       {"A 0 U 1 Lo 0.5", BallMessage::kAngleNotPositive, "Angle must be greater than zero"},
+      // Sizes whose balls a double cannot hold: a flat taper and a corner of 9D306.
+      {"A 180 U 9e306 Lo 87.7571", BallMessage::kLengthOrBallsInvalid,
+       "Length or ball diameter(s) invalid"},
+      {"U 1.7e308 Lo 1e308 H 1e-300", BallMessage::kLengthOrBallsInvalid,
+       "Length or ball diameter(s) invalid"},
   };
   for (const TaperFailure& each : kCases) {
     SCOPED_TRACE(each.typed);

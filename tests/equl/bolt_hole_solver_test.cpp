@@ -162,6 +162,19 @@ TEST(BoltHoleSolver, ChordBetweenTheFirstTwoHoles) {
   }
 }
 
+// A bolt circle past the single range (9.9D307 typed) keeps finite holes and a finite chord:
+// stored in single precision, each coordinate stops at the largest single.
+TEST(BoltHoleSolver, AHugeCircleGivesNoInfiniteHole) {
+  for (const CircleType type : {CircleType::kTypeA, CircleType::kTypeB, CircleType::kByAngle}) {
+    HoleSequence holes(Problem(CoordinateSystem::kDroUpperLeft, type, 30, 9.9e307));
+    const HolePoint first = holes.Next();
+    const HolePoint second = holes.Next();
+    for (const float coordinate : {first.x, first.y, second.x, second.y})
+      EXPECT_TRUE(std::isfinite(coordinate)) << static_cast<char>(type);
+    EXPECT_TRUE(std::isfinite(HoleChord(first, second))) << static_cast<char>(type);
+  }
+}
+
 TEST(BoltHoleSolver, EntriesMustBeGiven) {
   EXPECT_EQ(CheckHoleEntries(32000, 4), BoltHoleMessage::kNoHoleCount);
   EXPECT_EQ(CheckHoleEntries(32000, 32000), BoltHoleMessage::kNoHoleCount);

@@ -133,6 +133,16 @@ TEST(FieldKeys, EscLeavesTheFieldWithAQueuedEsc) {
   ExpectGolden("field_esc", ScreenDump(h.display));
 }
 
+// The Esc trap queues an Esc, which the editor takes with ResultText as the text: the Esc
+// character must not stay behind in the buffer.
+TEST(FieldKeys, AnEscapedFieldLeavesNoTextInTheBuffer) {
+  HeadlessApp h("7<Esc>");
+  h.app.state.result_text = std::string(1, kEsc);  // as the escaped field before left it
+  RunField(h, {.preset = "12.5"});
+  EXPECT_EQ(h.app.state.last_key, kEscapeKey);
+  EXPECT_EQ(h.app.state.editor_buffer, "");
+}
+
 TEST(FieldKeys, ABracketMarksTheEntry) {
   HeadlessApp h("[30]<Enter>");
   RunField(h, {});
@@ -146,6 +156,26 @@ TEST(FieldKeys, AKeyAfterATrapsEnterIsTheWholeField) {
   RunField(h, {.preset = "12.5"});
   EXPECT_EQ(h.app.state.result_text, "x");
   EXPECT_EQ(h.app.state.editor_exit, 0);
+}
+
+// A key that types nothing is no field text, even after a trap's Enter: it acts as itself.
+TEST(FieldKeys, AKeyThatTypesNothingAfterATrapsEnterActsAsItself) {
+  struct Case {
+    const char* script;
+    const char* result;
+    int editor_exit;
+  };
+  for (const Case& c : {Case{"<F2><Tab>3<Enter>", "12.53", 0},
+                        Case{"<F3><Ins><Home>7<Enter>", "712.5", 0}, Case{"<F4><Up>", "12.5", 1}}) {
+    HeadlessApp h(c.script);
+    RunField(h, {.preset = "12.5"});
+    EXPECT_EQ(h.app.state.result_text, c.result) << c.script;
+    EXPECT_EQ(h.app.state.editor_exit, c.editor_exit) << c.script;
+  }
+  HeadlessApp esc("<F2><Esc>");
+  RunField(esc, {.preset = "12.5"});
+  EXPECT_EQ(esc.app.state.queued_key, std::string(1, kEsc));
+  EXPECT_EQ(esc.app.state.entry_text, "12.5");  // nothing completed
 }
 
 TEST(FieldKeys, AControlKeyBeeps) {

@@ -67,6 +67,18 @@ TEST_F(Calculator, EscAtAVariablePromptLeavesWithThePromptModeOff) {
   EXPECT_EQ(h_->display.TextWindowBottom(), 25);
 }
 
+// The library commands wait while a variable's value is asked: started under the prompt, they
+// would end it with their own Esc and hand that over as the value.
+TEST_F(Calculator, LibraryKeysWaitWhileAVariableIsAsked) {
+  for (const char* key : {"<F2>", "<F3>", "<F4>", "<F8>", "<F9>"}) {
+    Start((std::string("$x+1<Enter>") + key + "7<Enter><Esc>").c_str(), "F");
+    BindCalculatorKeys(h_->app);
+    RunCalculator(h_->app);
+    EXPECT_EQ(h_->Row(6), "   Result :  8") << key;
+    EXPECT_TRUE(dir_.Names().empty()) << key << ": no library file touched";
+  }
+}
+
 // The field half typed on the triangle screen goes on after the pop-up as it was.
 TEST_F(Calculator, ThePopupGivesTheInterruptedFieldBack) {
   Start("2*3<Enter><Esc>", "A");

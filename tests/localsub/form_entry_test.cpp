@@ -57,6 +57,10 @@ TEST(Presets, TextsTheFieldsStartFrom) {
   EXPECT_EQ(NumberPresetText(1.0 / 3), ".3333333");
   EXPECT_EQ(NumberPresetText(0), "");
   EXPECT_EQ(NumberPresetText(kNotEntered), "");
+  // Past the single-precision range (1E38*1E38 typed) the value comes back as the double it is.
+  EXPECT_EQ(NumberPresetText(1e76), "1D+76");
+  EXPECT_EQ(NumberPresetText(-3.5e39), "-3.5D+39");
+  EXPECT_EQ(NumberPresetText(3.4e38), "3.4E+38");
   struct Case {
     double radians;
     int mode;

@@ -171,6 +171,21 @@ TEST_F(PrintScreenJob, AJobNumberBeyondSixteenBitsIsTypedAgain) {
   EXPECT_NE(ReadWhole(sheet_).find("the solution to print"), std::string::npos);
 }
 
+// F8 and F9 are off while the job goes out and come back as they were: on, or still off for
+// the command F7 interrupted (a formula correction holds them off).
+TEST_F(PrintScreenJob, F8AndF9ComeBackAsTheyWere) {
+  for (const bool on : {true, false}) {
+    HeadlessApp h("7<Enter>");
+    h.Start();
+    auto& keys = h.app.state.traps.function_key;
+    keys[7] = keys[8] = on;
+    PrintScreen(h.app);
+    EXPECT_EQ(keys[7], on);
+    EXPECT_EQ(keys[8], on);
+    EXPECT_TRUE(std::filesystem::exists(sheet_));
+  }
+}
+
 TEST_F(PrintScreenJob, EscInTheJobFieldPrintsNothingAndLeavesNoEscForTheScreen) {
   HeadlessApp h("12<Esc>");
   h.Start();

@@ -148,6 +148,29 @@ TEST(DispatchClick, TheEscFieldActsAsTheEscKey) {
   EXPECT_EQ(h.app.state.key_text, "");
 }
 
+// A formula correction holds F2, F3, F8 and F9 off, a printout F8 and F9: their fields are then
+// as dead as their keys, and the fields of the keys still on go on working.
+TEST(DispatchClick, AKeyHeldOffIsDeadOnTheKeyLineToo) {
+  struct Case {
+    const char* screen;
+    int column;
+    const char* calls;
+  };
+  for (const Case& c : {Case{"F", 11, ""}, Case{"F", 22, ""}, Case{"F", 53, ""},
+                        Case{"pop", 55, ""}, Case{"F", 33, "formula_edit"}, Case{"A", 47, ""},
+                        Case{"A", 50, ""}, Case{"A", 28, "print"}}) {
+    HeadlessApp h("", {9});
+    h.Start();
+    State& s = h.app.state;
+    s.screen_code = c.screen;
+    for (const int key : {2, 3, 8, 9})
+      s.traps.function_key[static_cast<std::size_t>(key - 1)] = false;
+    s.mouse_x = X(c.column);
+    s.mouse_y = Y(25);
+    EXPECT_EQ(Click(h), c.calls) << c.screen << " column " << c.column;
+  }
+}
+
 TEST(DispatchClick, HelpTakesTheListRowsAndItsOwnFieldAsEnter) {
   HeadlessApp h("", {9});
   h.Start();

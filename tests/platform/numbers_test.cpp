@@ -173,6 +173,23 @@ TEST(LeadingNumberOverflows, TellsATextBeyondTheLargestDouble) {
   for (const auto& c : cases) EXPECT_EQ(LeadingNumberOverflows(c.text), c.overflows) << c.text;
 }
 
+// Past the single range a stored value stops at the largest single, as an overflow did.
+TEST(SingleValue, RoundsToFloatAndStopsAtTheLargestSingle) {
+  const float kLargest = std::numeric_limits<float>::max();
+  const struct {
+    double value;
+    float single;
+  } cases[] = {{2.54, 2.54f},
+               {-0.1, -0.1f},
+               {3.4e38, 3.4e38f},
+               {1e39, kLargest},
+               {-9.9e307, -kLargest},
+               {1e-50, 0.0f},
+               {std::numeric_limits<double>::infinity(), kLargest}};
+  for (const auto& c : cases) EXPECT_EQ(SingleValue(c.value), c.single) << c.value;
+  EXPECT_TRUE(std::isnan(SingleValue(std::nan(""))));
+}
+
 TEST(LeadingNumberRoundTrip, ReadsBackFreeFormat) {
   for (const double value : {1.0 / 3, -2.5, 1.5e20, -1.5e-20, 3.141592654, 1e-10}) {
     EXPECT_DOUBLE_EQ(LeadingNumber(FreeFormatDouble(value)), value) << value;

@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"<click 1.5 20>", 1, "bad numbers"},
         ErrorCase{"<click 720 20>", 1, "bad numbers"}, ErrorCase{"\n<cell 0 1>", 2, "bad numbers"},
         ErrorCase{"<cell 26 1>", 1, "bad numbers"}, ErrorCase{"<cell 1 81>", 1, "bad numbers"},
-        ErrorCase{"price 5€", 1, "not in the PC character set"}));
+        ErrorCase{"price 5€", 1, "not in the PC character set"},
+        // A line end or a "<" spelt in too many bytes is no character either.
+        ErrorCase{"a\xC0\x8A", 1, "not in the PC character set"},
+        ErrorCase{"\xE0\x80\xBC" "F1>", 1, "not in the PC character set"},
+        ErrorCase{"\xED\xA0\x80", 1, "not in the PC character set"}));
 
 }  // namespace
 }  // namespace zav

@@ -281,5 +281,35 @@ TEST(DataDirectories, FirstDirectoryHoldingTheFileWins) {
   EXPECT_TRUE(ReadDataFile("twist.dat").ok());
 }
 
+// A data file that is no data file gives its message at once: a huge file is not read into
+// memory, a binary one is refused, and a pipe or a device under the name is passed over for the
+// next directory rather than waited on.
+TEST(DataDirectories, HugeBinaryOrSpecialFilesGiveAMessageAtOnce) {
+  const fs::path root = fs::temp_directory_path() / ("spfd_faults_" + std::to_string(::getpid()));
+  fs::create_directories(root / "a");
+  fs::create_directories(root / "b");
+  { std::ofstream(root / "a" / "tool.dat"); }
+  fs::resize_file(root / "a" / "tool.dat", std::uintmax_t{64} << 30);  // sparse: no disk used
+  std::ofstream(root / "a" / "copper.dat", std::ios::binary) << std::string(
+      "\x7f"
+      "ELF\0\x01\xff\0",
+      8);
+  ASSERT_EQ(::mkfifo((root / "a" / "lights.dat").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", root / "a" / "twist.dat");
+  std::ofstream(root / "b" / "lights.dat") << "26\n\"Alloy:1:150-200:1:" << kRates << "\"\n";
+  const std::vector<fs::path> dirs{root / "a", root / "b"};
+  const DataFileResult huge = ReadDataFile("tool.dat", dirs);
+  ASSERT_FALSE(huge.ok());
+  EXPECT_EQ(huge.error->message, DataMessage::kNotRead);
+  const DataFileResult binary = ReadDataFile("copper.dat", dirs);
+  ASSERT_FALSE(binary.ok());
+  EXPECT_FALSE(binary.error->Text().empty());
+  const DataFileResult past_the_pipe = ReadDataFile("lights.dat", dirs);
+  ASSERT_TRUE(past_the_pipe.ok());
+  EXPECT_EQ(past_the_pipe.file.MenuTexts().front(), "Alloy");
+  EXPECT_EQ(ReadDataFile("twist.dat", dirs).error->message, DataMessage::kNotFound);
+  fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace zav

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace zav {
 namespace {
@@ -95,7 +98,31 @@ INSTANTIATE_TEST_SUITE_P(
         // 1/4 drill at 80 fpm and 0.006 ipr: 0.27 hp, no feed or wear factor.
         Case{"Drilling", kDrilling,
              With({{&V::cutting_rate, 80}, {&V::diameter, 0.25f}, {&V::feed, 0.006f}}), 1222.310,
-             80, 7.33386, 0.3}),
+             80, 7.33386, 0.3},
+        // A diameter of 0 gives no spindle speed (12 V / (pi D) has no value); the rest goes on.
+        Case{"TurningZeroDiameterHasNoSpeed", kTurning,
+             With({{&V::diameter, 0},
+                   {&V::cutting_rate, 300},
+                   {&V::feed, 0.010f},
+                   {&V::depth, 0.100f}}),
+             kNotEntered, 300, kNotEntered, 4.056},
+        Case{"CorrectedTurningZeroDiameterHasNoSpeed", Tooling{Operation::kTurning, {}, {}, 2},
+             With({{&V::diameter, 0},
+                   {&V::cutting_rate, 300},
+                   {&V::feed, 0.010f},
+                   {&V::depth, 0.100f}}),
+             kNotEntered, 300, kNotEntered, 4.056},
+        Case{"MillingZeroDiameterHasNoSpeed", kMilling,
+             With({{&V::cutting_rate, 100},
+                   {&V::diameter, 0},
+                   {&V::feed, 0.002f},
+                   {&V::teeth, 4},
+                   {&V::width, 0.5f},
+                   {&V::depth, 0.1f}}),
+             kNotEntered, 100, kNotEntered, 0},
+        Case{"DrillingZeroDiameterHasNoSpeed", kDrilling,
+             With({{&V::cutting_rate, 80}, {&V::diameter, 0}, {&V::feed, 0.006f}}), kNotEntered, 80,
+             kNotEntered, 0}),
     [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 // At each drive's maximum the cut takes exactly the machine's power through that drive.
@@ -162,6 +189,26 @@ TEST(SpeedFeedPower, SkippedWhileAValueIsMissing) {
   EXPECT_NEAR(ComputeSpeedFeed(kTurning, turning).motor_power[0], 2 * 4.056, 1e-3);
 }
 
+// The form holds singles; their products are worked in double, so the largest values still
+// give a power, never an infinity or (times a depth of 0) a NaN.
+TEST(SpeedFeedPower, LargestSinglesGiveANumber) {
+  const float kLargest = std::numeric_limits<float>::max();
+  const SpeedFeedValues turning = With(
+      {{&V::cutting_rate, 47.69f}, {&V::feed, 98.25f}, {&V::depth, 1e35f}, {&V::diameter, 22.8f}});
+  const SpeedFeedValues flat =
+      With({{&V::cutting_rate, -378}, {&V::feed, kLargest}, {&V::depth, 0}});
+  const SpeedFeedValues milling = With({{&V::cutting_rate, 100},
+                                        {&V::diameter, 0.5f},
+                                        {&V::feed, 0.002f},
+                                        {&V::teeth, 4},
+                                        {&V::width, 1e30f},
+                                        {&V::depth, 1e30f}});
+  for (const auto& [tooling, values] :
+       {std::pair{kTurning, turning}, std::pair{kTurning, flat}, std::pair{kMilling, milling}})
+    for (const double power : ComputeSpeedFeed(tooling, values).motor_power)
+      EXPECT_TRUE(std::isfinite(power));
+}
+
 TEST(FeedFactor, FirstRowTheFeedDoesNotExceed) {
   const std::pair<double, double> cases[] = {
       {0.0005, 1.6},
@@ -204,6 +251,10 @@ TEST(TurningSpeedFactors, CappedAtOneAndAHalf) {
   EXPECT_NEAR(DepthSpeedFactor(0.100), 1.03269, 1e-5);
   EXPECT_DOUBLE_EQ(FeedSpeedFactor(0.0005), 1.5);
   EXPECT_DOUBLE_EQ(DepthSpeedFactor(0.0001), 1.5);
+  for (const double none : {0.0, -668.0}) {
+    EXPECT_DOUBLE_EQ(FeedSpeedFactor(none), 1.5) << none;
+    EXPECT_DOUBLE_EQ(DepthSpeedFactor(none), 1.5) << none;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Floating-point text conversions that ignore the C locale (which a terminal front end may switch
 // to the user's, where the decimal point can be ","): std::to_chars and std::from_chars. The
 // browser build's C++ library has no floating-point ones yet; there the C library's snprintf and
-// strtod convert the same way (both std functions are specified as those in the "C" locale), and
+// strtod convert the same way (both std functions are defined as those in the "C" locale), and
 // the page never leaves the "C" locale.
 
 #include <algorithm>
@@ -19,9 +19,9 @@ namespace zav {
 // The C library's way, for the build whose C++ library lacks the std one.
 inline char* CFloatToChars(char* first, char* last, double value, std::chars_format format,
                            int precision) {
-  const char* spec = format == std::chars_format::scientific ? "%.*e" : "%.*f";
+  const char* directive = format == std::chars_format::scientific ? "%.*e" : "%.*f";
   std::string text(static_cast<std::size_t>(last - first) + 1, '\0');
-  const int length = std::snprintf(text.data(), text.size(), spec, precision, value);
+  const int length = std::snprintf(text.data(), text.size(), directive, precision, value);
   const std::size_t written =
       length < 0 ? 0 : std::min(static_cast<std::size_t>(length), text.size() - 1);
   return std::copy_n(text.data(), written, first);
